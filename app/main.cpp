@@ -1,0 +1,2 @@
+// Start-up comes with the main window.
+int main() { return 0; }

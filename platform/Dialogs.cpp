@@ -1,0 +1,26 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+MessageSink& Sink()
+{
+    static MessageSink sink;
+    return sink;
+}
+}
+
+void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
+
+void ShowMessage(const QString& text)
+{
+    if (Sink()) {
+        Sink()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}

@@ -1,0 +1,89 @@
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+QString& SystemFonts()
+{
+#ifdef Q_OS_MACOS
+    static QString folder = QStringLiteral("/Library/Fonts/");
+#else
+    static QString folder = QStringLiteral("/usr/local/share/fonts/");
+#endif
+    return folder;
+}
+
+QString& Arg0()
+{
+    static QString arg0;
+    return arg0;
+}
+}
+
+QString TPath::GetDocumentsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString TPath::GetLibraryPath()
+{
+#ifdef Q_OS_MACOS
+    return QDir::homePath() + QStringLiteral("/Library");
+#else
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+        return xdg;
+    return QDir::homePath() + QStringLiteral("/.local/share");
+#endif
+}
+
+QString UserFontsSubfolder()
+{
+#ifdef Q_OS_MACOS
+    return QStringLiteral("Fonts/");
+#else
+    return QStringLiteral("fonts/");
+#endif
+}
+
+QString SystemFontsFolder() { return SystemFonts(); }
+void SetSystemFontsFolder(const QString& folder) { SystemFonts() = folder; }
+
+QString ParamStr0()
+{
+    if (Arg0().isEmpty() && QCoreApplication::instance())
+        return QCoreApplication::arguments().value(0);
+    return Arg0();
+}
+
+void SetParamStr0(const QString& path) { Arg0() = path; }
+
+QString IncludeTrailingPathDelimiter(const QString& path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+bool FileExists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+bool DirectoryExists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    return QFileInfo(path).isDir();
+}
+
+bool ForceDirectories(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    return QDir().mkpath(path) && DirectoryExists(path);
+}

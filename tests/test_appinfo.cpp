@@ -1,0 +1,86 @@
+#include "platform/Paths.h"
+#include "support/AppInfo.h"
+#include "support/GetVersion.h"
+#include "support/MyAppData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+// A home of its own, so the data folder lands in a temporary place.
+class AppDataTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        qputenv("HOME", home.path().toUtf8());
+        qunsetenv("XDG_DOCUMENTS_DIR");
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+        AppInfoInitialization();
+    }
+    void TearDown() override
+    {
+        AppInfoFinalization();
+        SetParamStr0({});
+    }
+    void WriteBundle(const QString& plistBody)
+    {
+        QDir(home.path()).mkpath("B.app/Contents/MacOS");
+        SetParamStr0(home.path() + "/B.app/Contents/MacOS/VexaWizard");
+        QFile plist(home.path() + "/B.app/Contents/Info.plist");
+        ASSERT_TRUE(plist.open(QIODevice::WriteOnly));
+        plist.write(plistBody.toUtf8());
+    }
+    QTemporaryDir home;
+};
+}
+
+TEST_F(AppDataTest, StartValuesBeforeTheMainWindow)
+{
+    EXPECT_EQ(AppProductName, "Vexa Wizard");
+    EXPECT_EQ(AppVersion, "4.0.0.0");
+    EXPECT_TRUE(DataFolder.isEmpty());
+    EXPECT_FALSE(AppWebSite.isEmpty());
+}
+
+TEST_F(AppDataTest, DataFolderIsCreatedUnderDocumentsWithOneDelimiter)
+{
+    const QString expected = home.path() + "/Documents/VexaWizard/";
+    EXPECT_EQ(GetAppDataFolder(), expected);
+    EXPECT_TRUE(QDir(expected).exists());
+    // An existing folder is left as it is.
+    QFile keep(expected + "keep.txt");
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.close();
+    EXPECT_EQ(InitAppPaths(), expected);
+    EXPECT_TRUE(QFile::exists(expected + "keep.txt"));
+}
+
+TEST_F(AppDataTest, FolderThatCannotBeCreatedStillGivesThePath)
+{
+    // A file where the Documents folder should be.
+    QFile blocker(home.path() + "/Documents");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(InitAppPaths(), home.path() + "/Documents/VexaWizard/");
+}
+
+TEST_F(AppDataTest, VersionComesFromTheBundle)
+{
+    WriteBundle("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+                "<key>CFBundleName</key><string>X</string>"
+                "<key>CFBundleVersion</key><string>7.1.2.33</string></dict></plist>");
+    EXPECT_EQ(GetAppVersion(), "7.1.2.33");
+    InitAppPaths();
+    EXPECT_EQ(AppVersion, "7.1.2.33");
+}
+
+TEST_F(AppDataTest, NoBundleVersionLeavesTheVersionEmpty)
+{
+    WriteBundle("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict></dict></plist>");
+    EXPECT_EQ(GetAppVersion(), "");
+    InitAppPaths();
+    EXPECT_EQ(AppVersion, "");
+}
