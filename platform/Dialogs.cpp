@@ -19,7 +19,7 @@ void ShowMessage(const QString& text)
         Sink()(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();

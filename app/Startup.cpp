@@ -1,0 +1,27 @@
+#include "app/Startup.h"
+
+#include "app/LastUnit.h"
+#include "platform/Application.h"
+#include "support/AppInfo.h"
+#include "symbols/VexaTypes.h"
+#include "ui/AboutUnit.h"
+#include "ui/MainUnit.h"
+
+void ModulesStartup()
+{
+    AppInfoInitialization();
+    VexaTypesInitialization();
+}
+
+void ModulesShutdown()
+{
+    VexaTypesFinalization();
+    AppInfoFinalization();
+}
+
+void RegisterForms(TApplication& application)
+{
+    application.CreateForm(MainForm);
+    application.CreateForm(AboutBox);
+    application.CreateForm(LastModule);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The plain controls of the forms: labels that report clicks, buttons, group
+// boxes, panels and the picture control.
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+    QString Text() const { return text(); }
+    void SetText(const QString& value) { setText(value); }
+
+signals:
+    void OnClick();
+    void OnMouseUp();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A palette button: clicking it does not take the keyboard focus.
+class TSpeedButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit TSpeedButton(QWidget* parent = nullptr);
+    QString Text() const { return text(); }
+};
+
+class TCornerButton : public QPushButton {
+    Q_OBJECT
+public:
+    // As on macOS, a click does not take the focus from the edit the user works in.
+    explicit TCornerButton(QWidget* parent = nullptr) : QPushButton(parent)
+    {
+        setAutoDefault(false);
+        setFocusPolicy(Qt::TabFocus);
+    }
+};
+
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget* parent = nullptr) : QPushButton(parent) { setAutoDefault(false); }
+};
+
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TGroupBox(QWidget* parent = nullptr) : QGroupBox(parent) {}
+};
+
+class TPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget* parent = nullptr) : QFrame(parent) { setFrameShape(QFrame::StyledPanel); }
+};
+
+// Shows its picture scaled to fit, keeping the aspect ratio.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr) : QWidget(parent) {}
+    QImage& Bitmap() { return m_bitmap; }
+    const QImage& Bitmap() const { return m_bitmap; }
+    void SetBitmap(const QImage& image);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_bitmap;
+};

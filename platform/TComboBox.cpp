@@ -1,0 +1,124 @@
+#include "platform/TComboBox.h"
+
+#include <QStylePainter>
+#include <QTimer>
+
+namespace {
+constexpr int FamilyRole = Qt::UserRole + 1;
+constexpr int SizeRole = Qt::UserRole + 2;
+constexpr int StyledRole = Qt::UserRole + 3;
+
+// a..z against A..Z; every other code unit exactly.
+bool SameText(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        QChar x = a[i], y = b[i];
+        if (x.unicode() >= 'a' && x.unicode() <= 'z')
+            x = QChar(x.unicode() - 32);
+        if (y.unicode() >= 'a' && y.unicode() <= 'z')
+            y = QChar(y.unicode() - 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+}
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { emit OnChange(); });
+}
+
+void TComboBox::SetItemIndex(int index)
+{
+    if (index < -1 || index >= count())
+        index = -1;
+    setCurrentIndex(index);
+}
+
+int TComboBox::IndexOf(const QString& text) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (SameText(itemText(i), text))
+            return i;
+    return -1;
+}
+
+void TComboBox::Add(const QString& text)
+{
+    const bool none = currentIndex() < 0;
+    const QSignalBlocker block(this);
+    addItem(text);
+    // Qt selects the first item added to an empty list; this list keeps no
+    // selection until one is made.
+    if (none)
+        setCurrentIndex(-1);
+}
+
+TItemFont TComboBox::ItemFont(int index) const
+{
+    TItemFont font;
+    const QVariant styled = itemData(index, StyledRole);
+    font.Styled = !styled.isValid() || styled.toBool();
+    font.Family = itemData(index, FamilyRole).toString();
+    font.Size = itemData(index, SizeRole).toDouble();
+    return font;
+}
+
+void TComboBox::SetItemFont(int index, const TItemFont& font)
+{
+    setItemData(index, font.Family.isEmpty() ? QVariant() : QVariant(font.Family), FamilyRole);
+    setItemData(index, font.Size > 0 ? QVariant(font.Size) : QVariant(), SizeRole);
+    setItemData(index, font.Styled, StyledRole);
+    QVariant qtFont;
+    if (!font.Styled) {
+        QFont f = this->font();
+        if (!font.Family.isEmpty())
+            f.setFamily(font.Family);
+        if (font.Size > 0)
+            f.setPixelSize(qRound(font.Size));
+        qtFont = f;
+    } else if (font.Size > 0) {
+        QFont f = this->font();
+        f.setPixelSize(qRound(font.Size));
+        qtFont = f;
+    }
+    setItemData(index, qtFont, Qt::FontRole);
+}
+
+void TComboBox::PickFromPopup(int index)
+{
+    SetItemIndex(index);
+    emit OnClosePopup();
+}
+
+void TComboBox::showPopup()
+{
+    m_popupOpen = true;
+    QComboBox::showPopup();
+}
+
+void TComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    if (!m_popupOpen)
+        return;
+    m_popupOpen = false;
+    // Qt hides the list before it makes the pick the current item: report the
+    // close once the pick is the selection.
+    QTimer::singleShot(0, this, [this] { emit OnClosePopup(); });
+}
+
+void TComboBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QVariant itemFont = currentIndex() >= 0 ? itemData(currentIndex(), Qt::FontRole) : QVariant();
+    if (itemFont.isValid())
+        painter.setFont(itemFont.value<QFont>());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}

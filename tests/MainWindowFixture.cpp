@@ -1,0 +1,110 @@
+#include "MainWindowFixture.h"
+
+#include "app/Startup.h"
+#include "platform/Dialogs.h"
+#include "platform/Launcher.h"
+#include "platform/Paths.h"
+#include "ui/MainUnit.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTest>
+
+void MainWindowTest::SetUp()
+{
+    PrepareHome();
+    StartProgram();
+}
+
+void MainWindowTest::PrepareHome()
+{
+    if (m_prepared)
+        return;
+    m_prepared = true;
+    ASSERT_TRUE(m_home.isValid());
+    const QString home = m_home.path();
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_DATA_HOME", (home + "/.local/share").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    QDir(home).mkpath("system-fonts");
+    SetSystemFontsFolder(home + "/system-fonts/");
+    SetParamStr0(QStringLiteral(VEXA_BUNDLE_DIR "/MacOS/VexaWizard"));
+    SetMessageSink([this](const QString& text) { messages.append(text); });
+    SetProgramLauncher([this](const QString& program, const QStringList& arguments) {
+        launches.append(QStringList{program} + arguments);
+    });
+}
+
+void MainWindowTest::StartProgram()
+{
+    PrepareHome();
+    ModulesStartup();
+    m_application = new TApplication;
+    Application = m_application;
+    m_application->Initialize();
+    RegisterForms(*m_application);
+    m_application->CreateRegistered();
+    ASSERT_NE(MainForm, nullptr);
+    MainForm->show();
+    QCoreApplication::processEvents();
+}
+
+void MainWindowTest::TearDown()
+{
+    if (m_application) {
+        m_application->Release();
+        delete m_application;
+        Application = nullptr;
+    }
+    MainForm = nullptr;
+    ModulesShutdown();
+    SetMessageSink({});
+    SetProgramLauncher({});
+    SetParamStr0({});
+}
+
+void MainWindowTest::Pick(TComboBox* list, int index)
+{
+    // On the offscreen platform a click into the popup never commits, so the
+    // pick goes through the list as the popup's close would make it.
+    list->PickFromPopup(index);
+    QCoreApplication::processEvents();
+}
+
+void MainWindowTest::Type(QWidget* control, const QString& text)
+{
+    control->setFocus();
+    QTest::keyClicks(control, text);
+    QCoreApplication::processEvents();
+}
+
+void MainWindowTest::Click(QWidget* control)
+{
+    QTest::mouseClick(control, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+void MainWindowTest::ClickAt(QWidget* control, QPoint position)
+{
+    QTest::mouseClick(control, Qt::LeftButton, {}, position);
+    QCoreApplication::processEvents();
+}
+
+QString MainWindowTest::ClipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+bool MainWindowTest::ClipboardHasImage()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasImage();
+}
+
+void MainWindowTest::SetClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}

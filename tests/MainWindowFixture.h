@@ -1,0 +1,42 @@
+#pragma once
+// Builds the real main window through the real start-up path, in a home
+// folder of its own, so every test starts from a first run and nothing
+// touches the machine's real folders.
+#include "platform/Application.h"
+#include "platform/TComboBox.h"
+#include "platform/TEdit.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Prepares the home folder; tests that need files there before start-up
+    // call this, change what they need, then StartProgram().
+    void PrepareHome();
+    void StartProgram();
+
+    // What the user does.
+    static void Pick(TComboBox* list, int index); // opens the list, picks, closes it
+    static void Type(QWidget* control, const QString& text);
+    static void Click(QWidget* control);
+    static void ClickAt(QWidget* control, QPoint position);
+
+    static QString ClipboardText();
+    static bool ClipboardHasImage();
+    static void SetClipboardText(const QString& text);
+
+    QString HomePath() const { return m_home.path(); }
+
+    QStringList messages;
+    QList<QStringList> launches; // program, then its arguments
+
+private:
+    QTemporaryDir m_home;
+    bool m_prepared = false;
+    TApplication* m_application = nullptr;
+};

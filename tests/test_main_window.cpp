@@ -1,0 +1,278 @@
+// The main window as a user meets it: start-up, lists, palettes and the
+// text on the clipboard.
+#include "MainWindowFixture.h"
+
+#include "platform/Forms.h"
+#include "support/AppInfo.h"
+#include "symbols/WindowOps.h"
+#include "ui/MainUnit.h"
+
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+QString Chars(std::initializer_list<char16_t> codes)
+{
+    QString s;
+    for (char16_t c : codes)
+        s.append(QChar(c));
+    return s;
+}
+
+TSpeedButton* PaletteButton(int number)
+{
+    return MainForm->findChild<TSpeedButton*>(QStringLiteral("SpeedButton%1").arg(number));
+}
+}
+
+TEST_F(MainWindowTest, StartsAsTheFormDescribesIt)
+{
+    EXPECT_EQ(MainForm->windowTitle(), "Vexa Wizard by Brenholt Software");
+    EXPECT_EQ(MainForm->centralWidget()->size(), QSize(400, 281));
+    EXPECT_EQ(MainForm->minimumSize(), MainForm->maximumSize()); // fixed size
+    EXPECT_EQ(FormStyle(MainForm), TFormStyle::StayOnTop);
+    EXPECT_EQ(MainForm->SymbolTabControl->TabIndex(), 0);
+    EXPECT_EQ(MainForm->EditTabControl->TabIndex(), 0);
+    EXPECT_EQ(MainForm->DiaLabel->y(), 18);
+    EXPECT_EQ(MainForm->DiaCheckbox->y(), 21);
+    EXPECT_EQ(MainForm->Label3->Text(), "Data folder= " + HomePath() + "/Documents/VexaWizard/");
+    EXPECT_EQ(MainForm->TopDisplayEdit->font().family(), "Vexa");
+    EXPECT_EQ(MainForm->BottomDisplayEdit->font().family(), "Vexa");
+    EXPECT_EQ(MainForm->ToleranceText->font().family(), "Vexa");
+    EXPECT_EQ(MainForm->DiaLabel->font().family(), "Vexa");
+    EXPECT_EQ(MainForm->FontFileNameLabel->font().pixelSize(), 10);
+    EXPECT_GE(MainForm->Panel1->x(), 400); // beyond the client area's right edge
+
+    QStringList menu;
+    for (QAction* action : MainForm->MenuItem6->actions())
+        menu << action->text();
+    EXPECT_EQ(menu, (QStringList{"About", "Help", "Install Font", "Quit"}));
+    EXPECT_EQ(MainForm->menuBar()->actions().first()->text(), "Vexa Wizard");
+}
+
+TEST_F(MainWindowTest, ListsHoldTheirItemsWithTheEmptyItemFirst)
+{
+    const QString conditions = Chars({0xDD, 0xDE, 0xDF, 0x2026, 0x0178, 0x017E, 0x03C7});
+    QString letters;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        letters += QLatin1Char(c);
+    struct Case {
+        TComboBox* list;
+        int count;
+        QString singleChars; // items after the empty one, one character each; empty: not checked
+    } cases[] = {
+        {MainForm->SymbolCombobox, 15,
+         Chars({0xFB, 0xFC, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xE7, 0xE8, 0xB2, 0xB3, 0xFF, 0xBA})},
+        {MainForm->ToleranceCombobox, 8, {}},
+        {MainForm->ConditionCombobox, 8, conditions},
+        {MainForm->Datum1Combobox, 27, letters},
+        {MainForm->Datum2Combobox, 27, letters},
+        {MainForm->Datum3Combobox, 27, letters},
+        {MainForm->DatumCond1ComboBox, 8, conditions},
+        {MainForm->DatumCond2ComboBox, 8, conditions},
+        {MainForm->DatumCond3ComboBox, 8, conditions},
+        {MainForm->Composite, 15,
+         Chars({0x2500, 0x2502, 0x250C, 0x2510, 0x2514, 0x2518, 0x251C, 0x2524, 0x252C, 0x2534, 0x253C, 0x2550,
+                0x2551, 0x2552})},
+        {MainForm->WeldFrontCombo, 11,
+         Chars({0x0101, 0x0105, 0x0107, 0x0109, 0x010C, 0x010D, 0x0110, 0x010B, 0x013D, 0x013F})},
+        {MainForm->WeldTypeCombo, 48, {}},
+        {MainForm->WeldEndCombo, 10, Chars({0x0102, 0x0106, 0x0108, 0x010A, 0x010E, 0x010F, 0x013C, 0x013E, 0x0104})},
+        {MainForm->FontSizeCombo, 13, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list->objectName().toStdString());
+        EXPECT_EQ(c.list->Count(), c.count);
+        EXPECT_EQ(c.list->IndexOf(""), 0);
+        EXPECT_EQ(c.list->ItemIndex(), -1);
+        for (int i = 0; i < c.singleChars.size(); ++i)
+            EXPECT_EQ(c.list->ItemText(i + 1), QString(c.singleChars[i]));
+    }
+    EXPECT_EQ(MainForm->ToleranceCombobox->ItemText(1), Chars({0xF9, 0xEE, 0xEE, 0xEF}));
+    EXPECT_EQ(MainForm->ToleranceCombobox->ItemText(7), Chars({0xF9, 0xEE, 0xF0, 0xEE}));
+    EXPECT_EQ(MainForm->FontSizeCombo->ItemText(12), "36");
+
+    // The three weld lists use every code point from U+0101 to U+0142 once.
+    QList<char16_t> weld;
+    for (TComboBox* list : {MainForm->WeldFrontCombo, MainForm->WeldTypeCombo, MainForm->WeldEndCombo})
+        for (int i = 1; i < list->Count(); ++i)
+            weld << list->ItemText(i)[0].unicode();
+    std::sort(weld.begin(), weld.end());
+    ASSERT_EQ(weld.size(), 66);
+    for (int i = 0; i < 66; ++i)
+        EXPECT_EQ(weld[i], char16_t(0x0101 + i));
+}
+
+TEST_F(MainWindowTest, ListItemsGetTheirFonts)
+{
+    for (TComboBox* list : {MainForm->SymbolCombobox, MainForm->ToleranceCombobox, MainForm->WeldTypeCombo,
+                            MainForm->DatumCond2ComboBox}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        for (int i = 0; i < list->Count(); ++i) {
+            EXPECT_EQ(list->ItemFont(i).Family, "Vexa");
+            EXPECT_EQ(list->ItemFont(i).Size, 14);
+            EXPECT_FALSE(list->ItemFont(i).Styled);
+        }
+    }
+    for (int i = 0; i < MainForm->Datum1Combobox->Count(); ++i) {
+        EXPECT_EQ(MainForm->Datum1Combobox->ItemFont(i).Size, 14);
+        EXPECT_EQ(MainForm->Datum1Combobox->ItemFont(i).Family, "");
+    }
+    // The empty items of the condition and composite lists keep the style's font.
+    EXPECT_TRUE(MainForm->ConditionCombobox->ItemFont(0).Styled);
+    EXPECT_EQ(MainForm->ConditionCombobox->ItemFont(0).Size, 14);
+    EXPECT_TRUE(MainForm->Composite->ItemFont(0).Styled);
+    EXPECT_FALSE(MainForm->Composite->ItemFont(3).Styled);
+    EXPECT_EQ(MainForm->Composite->ItemFont(3).Family, "Vexa");
+}
+
+TEST_F(MainWindowTest, PaletteHas130DistinctSingleCharacterButtons)
+{
+    QSet<QString> characters;
+    for (int n = 1; n <= 130; ++n) {
+        TSpeedButton* button = PaletteButton(n);
+        ASSERT_NE(button, nullptr) << n;
+        EXPECT_EQ(button->Text().size(), 1) << n;
+        EXPECT_EQ(button->height(), 22);
+        EXPECT_EQ(button->font().family(), "Vexa");
+        characters.insert(button->Text());
+    }
+    EXPECT_EQ(characters.size(), 130);
+    EXPECT_EQ(PaletteButton(60)->font().pixelSize(), 10);
+    EXPECT_EQ(PaletteButton(130)->Text(), QString(QChar(0x018B)));
+    EXPECT_EQ(PaletteButton(130)->parentWidget(), MainForm->TabItem2);
+    EXPECT_EQ(PaletteButton(128)->parentWidget(), MainForm->TabItem3);
+}
+
+TEST_F(MainWindowTest, PaletteTypesAtTheCaret)
+{
+    TEdit* top = MainForm->TopDisplayEdit;
+    const QString a = PaletteButton(1)->Text(), b = PaletteButton(2)->Text();
+    struct Case {
+        const char* name;
+        QString text;
+        int caret, selStart, selLength;
+        QString expected;
+        int expectedCaret;
+    } cases[] = {
+        {"empty line", "", 0, 0, 0, a, 1},
+        {"caret at end", "xy", 2, 2, 0, "xy" + a, 3},
+        {"caret at start", "xy", 0, 0, 0, a + "xy", 1},
+        {"selection is not replaced", "wxyz", 3, 1, 2, "wxy" + a + "z", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        top->SetText(c.text);
+        top->SetCaretPosition(c.caret);
+        if (c.selLength) {
+            top->setSelection(c.selStart, c.selLength); // cursor ends at 3
+        }
+        Click(PaletteButton(1));
+        EXPECT_EQ(top->Text(), c.expected);
+        EXPECT_EQ(top->CaretPosition(), c.expectedCaret);
+        EXPECT_EQ(top->SelLength(), 0);
+        EXPECT_EQ(ClipboardText(), c.expected);
+    }
+    // Two clicks in a row keep the click order.
+    top->SetText("");
+    Click(PaletteButton(1));
+    Click(PaletteButton(2));
+    EXPECT_EQ(top->Text(), a + b);
+}
+
+TEST_F(MainWindowTest, PaletteTypesIntoTheBottomLineWhenItIsActive)
+{
+    MainForm->TopDisplayEdit->SetText("T");
+    MainForm->EditTabControl->SetTabIndex(1);
+    Click(PaletteButton(5));
+    EXPECT_EQ(MainForm->BottomDisplayEdit->Text(), PaletteButton(5)->Text());
+    EXPECT_EQ(MainForm->TopDisplayEdit->Text(), "T");
+}
+
+TEST_F(MainWindowTest, RefreshPutsTheCleanedTopLineOnTheClipboard)
+{
+    TEdit* top = MainForm->TopDisplayEdit;
+    const QString nul(QChar(0));
+
+    top->SetText("a" + nul + "b" + nul);
+    Click(MainForm->ClipboardButton);
+    EXPECT_EQ(top->Text(), "ab");
+    EXPECT_EQ(ClipboardText(), "ab");
+
+    // A line of U+0000 only empties the line and leaves the clipboard alone.
+    top->SetText(nul + nul);
+    Click(MainForm->ClipboardButton);
+    EXPECT_EQ(top->Text(), "");
+    EXPECT_EQ(ClipboardText(), "ab");
+
+    // Key releases in either line copy the Top line.
+    top->SetText("top");
+    MainForm->BottomDisplayEdit->SetText("bottom");
+    QTest::keyRelease(MainForm->BottomDisplayEdit, Qt::Key_Right);
+    EXPECT_EQ(ClipboardText(), "top");
+    top->SetText("again");
+    QTest::keyRelease(top, Qt::Key_Left);
+    EXPECT_EQ(ClipboardText(), "again");
+}
+
+TEST_F(MainWindowTest, CopyKeepsTheUsersSelection)
+{
+    TEdit* top = MainForm->TopDisplayEdit;
+    top->SetText("abcdef");
+    top->setSelection(1, 3);
+    // Checked right after the copy: the offscreen clipboard shares one store
+    // for both X11 clipboards, and a line edit drops its selection when the
+    // primary selection changes owner, which a real X11 desktop does not do here.
+    MainForm->ClipboardButtonClick();
+    EXPECT_EQ(ClipboardText(), "abcdef");
+    EXPECT_EQ(top->SelStart(), 1);
+    EXPECT_EQ(top->SelLength(), 3);
+
+    top->SetCaretPosition(4);
+    MainForm->ClipboardButtonClick();
+    EXPECT_EQ(top->CaretPosition(), 4);
+    EXPECT_EQ(top->SelLength(), 0);
+}
+
+TEST_F(MainWindowTest, BottomLineIsNeverCopiedAsText)
+{
+    SetClipboardText("kept");
+    MainForm->BottomDisplayEdit->SetText(QString("b") + QChar(0));
+    Click(MainForm->ClipboardButton);
+    EXPECT_EQ(ClipboardText(), "kept");
+    EXPECT_EQ(MainForm->BottomDisplayEdit->Text().size(), 2); // not cleaned outside image-only mode
+}
+
+TEST_F(MainWindowTest, ClickCollapsesOnlyAWholeTextSelection)
+{
+    TEdit* top = MainForm->TopDisplayEdit;
+    top->SetText("abcd");
+    top->SelectAll();
+    MainForm->TopDisplayEditClick();
+    EXPECT_EQ(top->SelLength(), 0);
+
+    top->setSelection(1, 2);
+    MainForm->TopDisplayEditClick();
+    EXPECT_EQ(top->SelLength(), 2);
+
+    MainForm->BottomDisplayEdit->SetText("xy");
+    MainForm->BottomDisplayEdit->SelectAll();
+    MainForm->BottomDisplayEditClick();
+    EXPECT_EQ(MainForm->BottomDisplayEdit->SelLength(), 0);
+}
+
+TEST_F(MainWindowTest, HelpOpensTheAddressWithoutAShell)
+{
+    MainForm->MenuItem9->trigger();
+    ASSERT_EQ(launches.size(), 1);
+    EXPECT_EQ(launches[0], (QStringList{"xdg-open", "https://www.example.com/vexa/help/index.htm"}));
+}
+
+TEST_F(MainWindowTest, CloseButtonAndQuitCloseTheWindow)
+{
+    Click(MainForm->CloseButton);
+    EXPECT_FALSE(MainForm->isVisible());
+    MainForm->show();
+    MainForm->MenuItem12->trigger();
+    EXPECT_FALSE(MainForm->isVisible());
+}
