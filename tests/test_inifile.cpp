@@ -218,6 +218,11 @@ TEST_F(IniFileTest, WritesOnlyThroughUpdateFileAndOnlyWhenChanged)
     ini.WriteString("S", "k", "v");
     ini.UpdateFile();
     EXPECT_EQ(Stored(), Bom + "[S]\nk=v\n\n");
+
+    // A change is written once.
+    Store("changed again\n");
+    ini.UpdateFile();
+    EXPECT_EQ(Stored(), "changed again\n");
 }
 
 TEST_F(IniFileTest, UnreadableFileIsNeverOverwritten)
