@@ -5,10 +5,15 @@
 #include "platform/StyleBook.h"
 #include "support/AppInfo.h"
 #include "support/MyAppData.h"
+#include "symbols/ComboChoice.h"
+#include "symbols/FrameComposer.h"
 #include "symbols/Output.h"
 #include "symbols/Palette.h"
+#include "symbols/Settings.h"
 #include "symbols/SymbolLists.h"
+#include "symbols/TabRecords.h"
 #include "symbols/VexaTypes.h"
+#include "symbols/WeldComposer.h"
 #include "symbols/WindowOps.h"
 #include "ui/AboutUnit.h"
 
@@ -43,14 +48,39 @@ void TMainForm::BindEvents()
     connect(MenuItem8, &QAction::triggered, this, &TMainForm::MenuItem2Click);
     connect(MenuItem9, &QAction::triggered, this, &TMainForm::MenuItem9Click);
     connect(MenuItem12, &QAction::triggered, this, &TMainForm::MenuItem4Click);
+
+    for (TComboBox* list : {SymbolCombobox, ConditionCombobox, Datum1Combobox, DatumCond1ComboBox, Datum2Combobox,
+                            DatumCond2ComboBox, Datum3Combobox, DatumCond3ComboBox, Composite})
+        connect(list, &TComboBox::OnClosePopup, this, &TMainForm::SymbolComboboxClosePopup);
+    connect(DiaCheckbox, &TCheckBox::OnChange, this, &TMainForm::DiaCheckboxChange);
+    connect(DiaLabel, &TLabel::OnClick, this, &TMainForm::DiaLabelClick);
+    connect(ToleranceCombobox, &TComboBox::OnClosePopup, this, &TMainForm::ToleranceComboboxChange);
+    connect(ToleranceText, &TEdit::OnChangeTracking, this, &TMainForm::ToleranceTextChangeTracking);
+
+    for (TComboBox* list : {WeldFrontCombo, WeldTypeCombo, WeldEndCombo})
+        connect(list, &TComboBox::OnClosePopup, this, &TMainForm::WeldTypeComboClosePopup);
+    for (TEdit* edit : {BeforeAbove, BeforeBelow, AfterAbove, AfterBelow}) {
+        connect(edit, &TEdit::OnKeyDown, this,
+                [this](int& key, QChar& keyChar, Qt::KeyboardModifiers) { BeforeAboveKeyDown(key, keyChar); });
+        connect(edit, &TEdit::OnKeyUp, this, &TMainForm::BeforeBelowKeyUp);
+    }
+
+    connect(EditTabControl, &TTabControl::OnChange, this, &TMainForm::EditTabControlChange);
+    connect(ClearButton, &QPushButton::clicked, this, &TMainForm::ClearButtonClick);
+    connect(FontSizeCombo, &TComboBox::OnChange, this, &TMainForm::FontSizeComboChange);
+    connect(ImageOnly, &TCheckBox::OnChange, this, &TMainForm::ImageOnlyChange);
+    connect(SymbolTabControl, &TTabControl::OnChange, this, &TMainForm::SymbolTabControlChange);
 }
 
 void TMainForm::FormCreate()
 {
     CompositeGroup->setVisible(false);
     DataFolder = InitAppPaths();
+    LoadSettings();
     Label3->SetText(QStringLiteral("Data folder= ") + DataFolder);
     InitSymbolLists();
+    SaveTabData(0);
+    SaveTabData(1);
     EditTabControl->SetTabIndex(0);
     SymbolTabControl->SetTabIndex(0);
     SetControlFont(DiaLabel, QStringLiteral("Vexa"), 0);
@@ -98,7 +128,10 @@ void TMainForm::FormActivate()
     KeepOnTop();
 }
 
-void TMainForm::FormClose() {}
+void TMainForm::FormClose()
+{
+    SaveSettings();
+}
 
 void TMainForm::CloseButtonClick()
 {
@@ -159,4 +192,109 @@ void TMainForm::BottomDisplayEditClick()
 void TMainForm::ClipboardButtonClick()
 {
     RefreshOutput();
+}
+
+void TMainForm::do_tolerance()
+{
+    const int caret = ToleranceText->CaretPosition();
+    const QString text = ToleranceText->Text();
+    const QString converted = text.isEmpty() || text == QLatin1String(" ") ? QString() : ToleranceDigitMap(text);
+    // A changed text re-enters here once through OnChangeTracking; the map
+    // leaves its own output unchanged, so that run writes nothing new.
+    ToleranceText->SetText(converted);
+    ComposeControlFrame();
+    ToleranceText->SetFocus();
+    ToleranceText->SetText(converted);
+    ToleranceText->SetCaretPosition(caret);
+    ToleranceText->SetSelLength(0);
+}
+
+void TMainForm::SymbolComboboxClosePopup()
+{
+    ComposeControlFrame();
+}
+
+void TMainForm::DiaCheckboxChange()
+{
+    ComposeControlFrame();
+}
+
+void TMainForm::DiaLabelClick()
+{
+    DiaCheckbox->SetIsChecked(!DiaCheckbox->IsChecked());
+}
+
+void TMainForm::ToleranceTextChangeTracking()
+{
+    do_tolerance();
+}
+
+void TMainForm::ToleranceComboboxChange()
+{
+    if (SuppressToleranceEvents)
+        return;
+    const QString preset = ComboSelectedText(ToleranceCombobox);
+    ToleranceText->SetText(preset);
+    if (!preset.isEmpty() && preset != QLatin1String(" "))
+        do_tolerance();
+}
+
+void TMainForm::BeforeAboveKeyDown(int&, QChar& keyChar)
+{
+    if (keyChar.unicode() >= u'a' && keyChar.unicode() <= u'z')
+        keyChar = QChar(char16_t(keyChar.unicode() - 32));
+}
+
+void TMainForm::BeforeBelowKeyUp()
+{
+    ComposeWeldSymbol();
+}
+
+void TMainForm::WeldTypeComboClosePopup()
+{
+    ComposeWeldSymbol();
+}
+
+void TMainForm::EditTabControlChange()
+{
+    const int n = EditTabControl->TabIndex();
+    if (n == 0 && !BottomDisplayEdit->Text().isEmpty())
+        SaveTabData(1);
+    if (n == 1 && !TopDisplayEdit->Text().isEmpty())
+        SaveTabData(0);
+    LoadTabData(n);
+}
+
+void TMainForm::ClearButtonClick()
+{
+    ClearToleranceControls();
+    if (EditTabControl->TabIndex() == 1)
+        BottomDisplayEdit->SetText(QString());
+    else
+        TopDisplayEdit->SetText(QString());
+    SaveTabData(EditTabControl->TabIndex());
+    RefreshOutput();
+    TopDisplayEdit->SetFocus();
+}
+
+void TMainForm::FontSizeComboChange()
+{
+    RefreshOutput();
+}
+
+void TMainForm::ImageOnlyChange()
+{
+    SaveTabData(EditTabControl->TabIndex());
+    ApplyImageOnly();
+    RefreshOutput();
+}
+
+void TMainForm::SymbolTabControlChange()
+{
+    if (SymbolTabControl->TabIndex() == 3) {
+        EditTabControl->SetTabIndex(0);
+        BottomTabItem->SetTabVisible(false);
+    } else {
+        BottomTabItem->SetTabVisible(ImageOnly->IsChecked());
+    }
 }

@@ -74,6 +74,26 @@ public:
     void BottomDisplayEditClick();
     void ClipboardButtonClick();
 
+    // "Tolerance" tab.
+    void do_tolerance();
+    void SymbolComboboxClosePopup();
+    void DiaCheckboxChange();
+    void DiaLabelClick();
+    void ToleranceTextChangeTracking();
+    void ToleranceComboboxChange();
+
+    // "Weld" tab.
+    void BeforeAboveKeyDown(int& key, QChar& keyChar);
+    void BeforeBelowKeyUp();
+    void WeldTypeComboClosePopup();
+
+    // Display lines, settings and image-only mode.
+    void EditTabControlChange();
+    void ClearButtonClick();
+    void FontSizeComboChange();
+    void ImageOnlyChange();
+    void SymbolTabControlChange();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
