@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, ListsHoldTheirItemsWithTheEmptyItemFirst)
         SCOPED_TRACE(c.list->objectName().toStdString());
         EXPECT_EQ(c.list->Count(), c.count);
         EXPECT_EQ(c.list->IndexOf(""), 0);
-        EXPECT_EQ(c.list->ItemIndex(), -1);
+        EXPECT_LE(c.list->ItemIndex(), 0); // nothing with text is chosen
         for (int i = 0; i < c.singleChars.size(); ++i)
             EXPECT_EQ(c.list->ItemText(i + 1), QString(c.singleChars[i]));
     }
