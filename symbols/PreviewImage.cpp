@@ -26,6 +26,19 @@ float SmallSize(const PreviewInput& input)
     return input.SizeChosen ? static_cast<float>(input.PasteSize) : 10.0f;
 }
 
+// Where the lower of the two lines ends. The rows sit m + 1 and
+// BottomRowY below the top, so a picture only a row high would cut off the
+// bottom of its text, and on the "Weld" tab most of it.
+float LowestTextBottom(const PreviewInput& input, float TH, float BH, int m)
+{
+    float bottom = 0;
+    if (!input.TopText.isEmpty())
+        bottom = static_cast<float>(static_cast<long double>(m + 1) + TH);
+    if (!input.BottomText.isEmpty())
+        bottom = std::max(bottom, static_cast<float>(static_cast<long double>(BottomRowY(TH, m)) + BH));
+    return bottom;
+}
+
 // From (x, y) to the bitmap's far corner.
 QRectF TextRect(const TBitmap& bitmap, float x, float y)
 {
@@ -94,6 +107,7 @@ bool RenderPreview(const PreviewInput& input, TBitmap& Bitmap)
     const float TW = canvas.TextWidth(input.TopText);
     const float BW = static_cast<float>(RoundHalfEven(canvas.TextWidth(input.BottomText)));
     const float TH = canvas.TextHeight(input.TopText);
+    const float BH = canvas.TextHeight(input.BottomText);
     if (input.WeldTab)
         m = 6;
     const float columnAndText = static_cast<float>(static_cast<long double>(CW) + std::max(TW, BW));
@@ -101,6 +115,7 @@ bool RenderPreview(const PreviewInput& input, TBitmap& Bitmap)
     float H = input.CompositeChosen      ? static_cast<float>(CH + 6.0L)
               : !input.BottomText.isEmpty() ? CH
                                             : TH;
+    H = std::max(H, LowestTextBottom(input, TH, BH, m));
     H = static_cast<float>(static_cast<long double>(H) * S);
     W = static_cast<float>(static_cast<long double>(W) * S);
     const QRectF background(0, 0, W, H);

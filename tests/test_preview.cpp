@@ -26,13 +26,17 @@ QFont MetricsFont()
     return QFont(family);
 }
 
-// The smallest rectangle holding every pixel darker than mid-grey.
+// The smallest rectangle holding every pixel that shows darker than
+// mid-grey on white paper.
 QRect InkBounds(const QImage& image)
 {
+    QImage paper(image.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter(&paper).drawImage(0, 0, image);
     QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 128)
+    for (int y = 0; y < paper.height(); ++y)
+        for (int x = 0; x < paper.width(); ++x)
+            if (qGray(paper.pixel(x, y)) < 128)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
 }
@@ -64,8 +68,6 @@ protected:
     TBitmap probe;
 };
 }
-
-// ---- the canvas
 
 TEST_F(FontTest, EmptyTextMeasuresZeroAndPointsArePixels)
 {
@@ -166,8 +168,6 @@ TEST(Canvas, RecorderSeesEachCallAndABitmapWithoutPixelsHasNoScene)
     EXPECT_EQ(calls[1].thickness, 1);
 }
 
-// ---- positions and rounding
-
 TEST(PreviewPositions, RowAndBracketPositions)
 {
     struct Case {
@@ -206,8 +206,6 @@ TEST(PreviewPositions, RoundingGoesHalfToEven)
         EXPECT_EQ(RoundHalfEven(c.in), c.out);
     }
 }
-
-// ---- the picture
 
 namespace {
 class PreviewTest : public FontTest {
@@ -259,39 +257,85 @@ protected:
         EXPECT_EQ(call.color.rgba(), 0xFFFFFFFFu);
     }
 
+    // Ink of the recorded drawing replayed on a canvas with room below, to
+    // compare with the picture: equal when the picture cuts nothing off.
+    QRect InkWithRoomBelow() const
+    {
+        TBitmap roomy;
+        roomy.SetSize(bitmap.Width(), bitmap.Height() + 40);
+        const QPointF farCorner(roomy.Width(), roomy.Height());
+        TCanvas& canvas = roomy.Canvas();
+        canvas.Font() = input.Font;
+        if (!canvas.BeginScene())
+            return {};
+        canvas.FillRect(QRectF(QPointF(0, 0), farCorner), Qt::white);
+        for (const CanvasCall& call : calls) {
+            if (call.kind == CanvasCall::Kind::FillText) {
+                canvas.Font().setPointSizeF(call.fontSize);
+                canvas.FillText(QRectF(call.rect.topLeft(), farCorner), call.text, call.color);
+            } else if (call.kind == CanvasCall::Kind::DrawLine) {
+                canvas.DrawLine(call.from, call.to, call.thickness, call.color);
+            }
+        }
+        canvas.EndScene();
+        return InkBounds(roomy.Image());
+    }
+
     PreviewInput input;
     TBitmap bitmap;
     std::vector<CanvasCall> calls;
 };
 }
 
-TEST_F(PreviewTest, TopLineOnly)
+TEST_F(PreviewTest, TopLineOnlyFitsItsWholeText)
 {
-    input.TopText = "Hello";
-    ASSERT_TRUE(Render());
-    const float TW = Width("Hello", 10);
-    const float TH = Height("Hello", 10);
-    EXPECT_EQ(bitmap.Width(), RoundHalfEven(TW + 6.0L));
-    EXPECT_EQ(bitmap.Height(), RoundHalfEven(TH));
-    ASSERT_EQ(calls.size(), 2u);
-    ExpectBackground(calls[0], TW + 6, TH);
-    ExpectText(calls[1], "Hello", 2, 2, 10);
+    const struct {
+        bool weld;
+        float y;
+    } cases[] = {{false, 2}, {true, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weld ? "Weld tab" : "other tabs");
+        input.TopText = "Hgjy";
+        input.WeldTab = c.weld;
+        ASSERT_TRUE(Render());
+        const float TW = Width("Hgjy", 10);
+        const float TH = Height("Hgjy", 10);
+        // As high as the row below its margin, not just the row.
+        EXPECT_EQ(bitmap.Width(), RoundHalfEven(TW + 6.0L));
+        EXPECT_EQ(bitmap.Height(), RoundHalfEven(c.y + TH));
+        ASSERT_EQ(calls.size(), 2u);
+        ExpectBackground(calls[0], TW + 6, c.y + TH);
+        ExpectText(calls[1], "Hgjy", 2, c.y, 10);
+        EXPECT_EQ(InkBounds(bitmap.Image()), InkWithRoomBelow());
+    }
 }
 
-TEST_F(PreviewTest, BothLinesWithoutCompositeAreAsHighAsTheMeasureChar)
+TEST_F(PreviewTest, BothLinesWithoutComposite)
 {
-    input.TopText = "Top line";
-    input.BottomText = "Bottom";
-    ASSERT_TRUE(Render());
-    const float TW = Width("Top line", 10);
-    const float BW = RoundHalfEven(Width("Bottom", 10));
-    const float TH = Height("Top line", 10);
-    const float CH = Height(MeasureChar, 19);
-    EXPECT_EQ(bitmap.Width(), RoundHalfEven(2.0L + std::max(TW, BW) + 4));
-    EXPECT_EQ(bitmap.Height(), RoundHalfEven(CH));
-    ASSERT_EQ(calls.size(), 3u);
-    ExpectText(calls[1], "Top line", 2, 2, 10);
-    ExpectText(calls[2], "Bottom", 2, static_cast<float>(0.78L * TH + 1), 10);
+    const struct {
+        bool weld;
+        int m;
+    } cases[] = {{false, 1}, {true, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weld ? "Weld tab" : "other tabs");
+        input.TopText = "Top line";
+        input.BottomText = "Bottom gy";
+        input.WeldTab = c.weld;
+        ASSERT_TRUE(Render());
+        const float TW = Width("Top line", 10);
+        const float BW = RoundHalfEven(Width("Bottom gy", 10));
+        const float TH = Height("Top line", 10);
+        const float bottomRow = static_cast<float>(0.78L * TH + c.m);
+        // As high as the measuring character in the large size, or more
+        // where the Bottom line would not fit.
+        const float H = std::max(Height(MeasureChar, 19), bottomRow + Height("Bottom gy", 10));
+        EXPECT_EQ(bitmap.Width(), RoundHalfEven(2.0L + std::max(TW, BW) + 4));
+        EXPECT_EQ(bitmap.Height(), RoundHalfEven(H));
+        ASSERT_EQ(calls.size(), 3u);
+        ExpectText(calls[1], "Top line", 2, c.m + 1, 10);
+        ExpectText(calls[2], "Bottom gy", 2, bottomRow, 10);
+        EXPECT_EQ(InkBounds(bitmap.Image()), InkWithRoomBelow());
+    }
 }
 
 TEST_F(PreviewTest, CompositeSymbolInItsBracketBesideBothLines)
@@ -327,6 +371,7 @@ TEST_F(PreviewTest, CompositeSymbolInItsBracketBesideBothLines)
     const QImage& image = bitmap.Image();
     EXPECT_EQ(image.pixel(0, 0), 0xFFFFFFFFu);
     EXPECT_EQ(image.pixel(2, static_cast<int>((yT + yB) / 2)), 0xFF000000u);
+    EXPECT_EQ(InkBounds(image), InkWithRoomBelow());
 }
 
 TEST_F(PreviewTest, BottomLineOnly)
