@@ -17,20 +17,15 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
     setAutoRaise(false);
 }
 
-void TImage::SetBitmap(const QImage& image)
-{
-    m_bitmap = image;
-    update();
-}
-
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (m_bitmap.isNull())
+    const QImage& image = m_bitmap.Image();
+    if (image.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QSizeF size = m_bitmap.size();
+    QSizeF size = image.size();
     size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
     const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
-    painter.drawImage(target, m_bitmap);
+    painter.drawImage(target, image);
 }

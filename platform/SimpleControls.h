@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "platform/Canvas.h"
+
 class TLabel : public QLabel {
     Q_OBJECT
 public:
@@ -60,18 +62,17 @@ public:
     explicit TPanel(QWidget* parent = nullptr) : QFrame(parent) { setFrameShape(QFrame::StyledPanel); }
 };
 
-// Shows its picture scaled to fit, keeping the aspect ratio.
+// Shows its bitmap scaled to fit, keeping the aspect ratio. Whoever draws
+// into the bitmap calls update() to show the new picture.
 class TImage : public QWidget {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent = nullptr) : QWidget(parent) {}
-    QImage& Bitmap() { return m_bitmap; }
-    const QImage& Bitmap() const { return m_bitmap; }
-    void SetBitmap(const QImage& image);
+    TBitmap& Bitmap() { return m_bitmap; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage m_bitmap;
+    TBitmap m_bitmap;
 };

@@ -1,5 +1,6 @@
 #include "symbols/Output.h"
 
+#include "symbols/RenderPreviewImage.h"
 #include "ui/MainUnit.h"
 
 QString RemoveNullChars(const QString& s)
@@ -24,5 +25,6 @@ void RefreshOutput()
     if (MainForm->ImageOnly->IsChecked()) {
         TEdit* bottom = MainForm->BottomDisplayEdit;
         bottom->SetText(RemoveNullChars(bottom->Text()));
+        RenderPreviewImage();
     }
 }

@@ -1,0 +1,24 @@
+#include "symbols/RenderPreviewImage.h"
+
+#include "symbols/ComboChoice.h"
+#include "symbols/PreviewImage.h"
+#include "ui/MainUnit.h"
+
+void RenderPreviewImage()
+{
+    const TMainForm* f = MainForm;
+    PreviewInput input;
+    input.TopText = f->TopDisplayEdit->Text();
+    input.BottomText = f->BottomDisplayEdit->Text();
+    input.Font = f->TopDisplayEdit->font();
+    input.SizeChosen = ComboHasSelection(f->FontSizeCombo);
+    input.PasteSize = input.SizeChosen ? ComboSelectedText(f->FontSizeCombo).toInt() : 0;
+    input.CompositeChosen = ComboHasSelection(f->Composite);
+    input.Composite = ComboSelectedText(f->Composite);
+    input.WeldTab = f->SymbolTabControl->TabIndex() == 3;
+    TBitmap& bitmap = MainForm->Image1->Bitmap();
+    if (!RenderPreview(input, bitmap))
+        return;
+    MainForm->Image1->update();
+    CopyBitmapToClipboard(bitmap);
+}
