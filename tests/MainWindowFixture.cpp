@@ -52,15 +52,28 @@ void MainWindowTest::StartProgram()
     QCoreApplication::processEvents();
 }
 
-void MainWindowTest::TearDown()
+void MainWindowTest::StopProgram()
 {
-    if (m_application) {
-        m_application->Release();
-        delete m_application;
-        Application = nullptr;
-    }
+    if (!m_application)
+        return;
+    m_application->Release();
+    delete m_application;
+    m_application = nullptr;
+    Application = nullptr;
     MainForm = nullptr;
     ModulesShutdown();
+}
+
+void MainWindowTest::Restart()
+{
+    MainForm->close();
+    StopProgram();
+    StartProgram();
+}
+
+void MainWindowTest::TearDown()
+{
+    StopProgram();
     SetMessageSink({});
     SetProgramLauncher({});
     SetParamStr0({});

@@ -19,6 +19,9 @@ protected:
     // call this, change what they need, then StartProgram().
     void PrepareHome();
     void StartProgram();
+    // Closes the window as the user would and starts the program again.
+    void Restart();
+    void StopProgram();
 
     // What the user does.
     static void Pick(TComboBox* list, int index); // opens the list, picks, closes it
