@@ -178,6 +178,8 @@ int TMy::Mess(const QString& Title, const QString& Body, int MessageType)
     case 2:
         Memo1->hide();
         BodyLabel->hide();
+        // An earlier call in another mode hid the edit; the body must show.
+        Edit1->show();
         Edit1->setText(Body);
         break;
     default:

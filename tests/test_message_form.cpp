@@ -193,14 +193,14 @@ TEST_F(MessageFormTest, BodyGoesToTheControlOfTheBodyMode)
         const char* labelText;
         const char* editText;
     };
-    // Each call starts from the previous one's controls: mode 2 leaves the
-    // edit's visibility, an unknown mode leaves everything.
+    // Each call starts from the previous one's controls: the edit shows again
+    // after other modes hid it, an unknown mode leaves everything.
     const Case cases[] = {
         {0, true, false, false, "B0", "BodyLabel", ""},
         {1, false, true, false, "B0", "B1", ""},
-        {2, false, false, false, "B0", "B1", "B2"},
-        {0, true, false, false, "B3", "B1", "B2"},
-        {5, true, false, false, "B3", "B1", "B2"},
+        {2, false, false, true, "B0", "B1", "B2"},
+        {5, false, false, true, "B0", "B1", "B2"},
+        {0, true, false, false, "B4", "B1", "B2"},
     };
     int call = 0;
     for (const Case& c : cases) {
