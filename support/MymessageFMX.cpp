@@ -18,7 +18,7 @@ bool MessMemoChanged = false;
 namespace {
 enum class Kind { Label, Image, Button, Memo, Edit };
 
-struct ControlRow {
+struct FormControlRow {
     const char* name;
     Kind kind;
     QRect rect;
@@ -27,7 +27,7 @@ struct ControlRow {
 
 // In the order of the form, which is also the tab order; a later control lies
 // above an earlier one (the edit above the memo).
-const ControlRow kControls[] = {
+const FormControlRow kControls[] = {
     {"TitleLabel", Kind::Label, {87, 3, 298, 40}, "TitleLabel"},
     {"ImageWarning", Kind::Image, {21, 19, 50, 50}, ""},
     {"BodyLabel", Kind::Label, {84, 36, 283, 51}, "BodyLabel"},
@@ -102,7 +102,7 @@ TMy::TMy(QWidget* AOwner) : QDialog(AOwner)
 
 void TMy::BuildControls()
 {
-    for (const ControlRow& row : kControls) {
+    for (const FormControlRow& row : kControls) {
         QWidget* control = MakeControl(row.kind, QString::fromUtf8(row.text), this);
         control->setObjectName(QString::fromUtf8(row.name));
         control->setGeometry(row.rect);

@@ -20,7 +20,7 @@ enum class Kind { Layout, ImageControl, Label, CornerButton };
 // style's font in white, wrapped.
 enum class Look { Plain, Title, Info, Notice };
 
-struct ControlRow {
+struct AboutControlRow {
     const char* name;
     Kind kind;
     const char* parent; // empty: the form itself
@@ -31,7 +31,7 @@ struct ControlRow {
 };
 
 // In the order of the form: a later sibling lies above an earlier one.
-const ControlRow kControls[] = {
+const AboutControlRow kControls[] = {
     {"Layout1", Kind::Layout, "", {0, 0, 305, 273}, 1.0, "", Look::Plain},
     {"ImageControl1", Kind::ImageControl, "Layout1", {-85, -100, 600, 600}, 0.8, "", Look::Plain},
     {"Layout2", Kind::Layout, "", {50, 24, 205, 225}, 1.0, "", Look::Plain},
@@ -72,7 +72,7 @@ void ApplyLook(QLabel* label, Look look)
     label->setPalette(palette);
 }
 
-QWidget* MakeControl(const ControlRow& row, QWidget* parent, const QRectF& box)
+QWidget* MakeControl(const AboutControlRow& row, QWidget* parent, const QRectF& box)
 {
     switch (row.kind) {
     case Kind::Layout:
@@ -111,7 +111,7 @@ TAboutBox::TAboutBox()
 
 void TAboutBox::BuildControls()
 {
-    for (const ControlRow& row : kControls) {
+    for (const AboutControlRow& row : kControls) {
         QWidget* parent = *row.parent ? findChild<QWidget*>(QString::fromUtf8(row.parent)) : this;
         const QRectF box(row.rect.topLeft(), row.rect.size() * row.scale);
         QWidget* control = MakeControl(row, parent, box);
