@@ -2,6 +2,7 @@
 // text on the clipboard.
 #include "MainWindowFixture.h"
 
+#include "platform/Animation.h"
 #include "platform/Forms.h"
 #include "support/AppInfo.h"
 #include "symbols/WindowOps.h"
@@ -275,4 +276,13 @@ TEST_F(MainWindowTest, CloseButtonAndQuitCloseTheWindow)
     MainForm->show();
     MainForm->MenuItem12->trigger();
     EXPECT_FALSE(MainForm->isVisible());
+}
+
+TEST_F(MainWindowTest, PanelButtonSlidesThePanelBackUp)
+{
+    MainForm->Button1Click();
+    EXPECT_TRUE(MainForm->FloatAnimation1->Inverse());
+    EXPECT_EQ(MainForm->Panel1->y(), 0); // from the stop value back to the start
+    QTest::qWait(1200);
+    EXPECT_EQ(MainForm->Panel1->y(), -100);
 }

@@ -1,5 +1,6 @@
 #include "ui/MainUnit.h"
 
+#include "platform/Animation.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/StyleBook.h"
@@ -30,6 +31,10 @@ TMainForm::TMainForm()
     BuildControls();
     BuildPalettes();
     BuildMenu();
+    // Panel1's slide; nothing starts it forwards.
+    FloatAnimation1 = new TFloatAnimation(
+        this, [this](double y) { Panel1->move(Panel1->x(), qRound(y)); }, -100, 0, 1000, false, false,
+        TFloatAnimation::Interpolation::Linear);
     BindEvents();
     // A fixed client area of 400 x 281 below the menu bar.
     setFixedSize(400, 281 + menuBar()->sizeHint().height());
@@ -48,6 +53,7 @@ void TMainForm::BindEvents()
     connect(MenuItem8, &QAction::triggered, this, &TMainForm::MenuItem2Click);
     connect(MenuItem9, &QAction::triggered, this, &TMainForm::MenuItem9Click);
     connect(MenuItem12, &QAction::triggered, this, &TMainForm::MenuItem4Click);
+    connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
 
     for (TComboBox* list : {SymbolCombobox, ConditionCombobox, Datum1Combobox, DatumCond1ComboBox, Datum2Combobox,
                             DatumCond2ComboBox, Datum3Combobox, DatumCond3ComboBox, Composite})
@@ -151,6 +157,13 @@ void TMainForm::MenuItem2Click()
 void TMainForm::MenuItem9Click()
 {
     OpenHelpPage();
+}
+
+void TMainForm::Button1Click()
+{
+    FloatAnimation1->SetEnabled(false);
+    FloatAnimation1->SetInverse(true);
+    FloatAnimation1->SetEnabled(true);
 }
 
 void TMainForm::SpeedButton1Click(TSpeedButton* sender)

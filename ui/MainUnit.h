@@ -65,6 +65,7 @@ public:
     void MenuItem2Click();
     void MenuItem4Click();
     void MenuItem9Click();
+    void Button1Click();
 
     // Palette and output handlers.
     void SpeedButton1Click(TSpeedButton* sender);
