@@ -123,7 +123,9 @@ def table_text(glyphs):
     lines = [
         "# Characters of the Vexa font",
         "",
-        "Written by generate.py; edit the drawings there, not this file.",
+        "Written by generate.py together with ../fonts/ICONS.dat and ../fonts/VexaN-4001.ttf; edit the",
+        "drawings in the generator, rerun `/usr/bin/python3 resources/fontgen/generate.py` and commit all three.",
+        "`resources/fontgen/specimen.py [out.png]` renders every glyph for a look.",
         "Groups: `frame` glyphs carry the frame's top and bottom rules; `weld` glyphs carry the reference line;",
         "`composite` are the large symbols of the composite column; `symbol` stand alone; `text` is plain",
         "lettering; `blank` has no outline.",
@@ -132,10 +134,11 @@ def table_text(glyphs):
         "|---|---|---|",
     ]
     for g in glyphs:
-        meaning = g.meaning.replace("|", "\\|").replace("`", "\\`")
-        if g.meaning.startswith("plain ") or g.meaning.startswith("text "):
+        meaning = g.meaning
+        if meaning.startswith(("plain ", "text ")):
             head, ch = meaning.rsplit(" ", 1)
-            meaning = f"{head} `{ch}`" if ch not in "`\\" else f"{head} {ch}"
+            meaning = f"{head} " + ("`` ` ``" if ch == "`" else f"`{ch}`")
+        meaning = meaning.replace("|", "\\|")
         lines.append(f"| U+{g.cp:04X} | {g.group} | {meaning} |")
     return "\n".join(lines) + "\n"
 

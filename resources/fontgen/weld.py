@@ -44,24 +44,25 @@ def _square(p):
     p.line([(55, 0), (55, -220)], STROKE)
 
 
-# Groove symbols open towards the line, their root away from it.
+# Groove symbols have their root on the line and open away from it, so the
+# both-sides forms read X, K and so on.
 def _vee(p):
-    p.line([(-120, 0), (0, -220), (120, 0)], STROKE)
+    p.line([(-125, -220), (0, 0), (125, -220)], STROKE)
 
 
 def _bevel(p):
     p.line([(-50, 0), (-50, -220)], STROKE)
-    p.line([(-50, -220), (110, 0)], STROKE)
+    p.line([(-50, 0), (115, -220)], STROKE)
 
 
 def _u(p):
-    p.line(arc(0, -5, 110, 115, 180, 360), STROKE)
-    p.line([(0, -120), (0, -230)], STROKE)
+    p.line([(0, 0), (0, -100)], STROKE)
+    p.line(arc(0, -220, 120, 120, 0, 180), STROKE)
 
 
 def _j(p):
-    p.line([(-70, 0), (-70, -230)], STROKE)
-    p.line(arc(-70, -5, 125, 115, 0, -90), STROKE)
+    p.line([(-70, 0), (-70, -220)], STROKE)
+    p.line(arc(-70, -220, 125, 120, 90, 0), STROKE)
 
 
 def _flare_vee(p):
