@@ -1,5 +1,7 @@
 // The shipped symbol fonts, as Qt sees them: the family, every character the
 // program writes, and composed frames and weld symbols that join up.
+#include "symbols/SymbolVocabulary.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -149,6 +151,30 @@ TEST_P(FontFileTest, SupportsEveryCharacterTheProgramWrites)
         for (char32_t c = r.first; c <= r.last; ++c)
             EXPECT_TRUE(raw.supportsCharacter(c)) << "U+" << std::hex << uint32_t(c);
     }
+}
+
+// The same, straight from the lists and palettes the main window shows.
+TEST_P(FontFileTest, SupportsEveryListItemAndPaletteCharacter)
+{
+    QRawFont raw(FontPath(GetParam()), 20);
+    ASSERT_TRUE(raw.isValid());
+    auto expectSupported = [&](const QString& text) {
+        for (QChar c : text)
+            EXPECT_TRUE(raw.supportsCharacter(c)) << "U+" << std::hex << unsigned(c.unicode());
+    };
+    for (const char* list : {"SymbolCombobox", "ToleranceCombobox", "ConditionCombobox", "Composite",
+                             "WeldFrontCombo", "WeldTypeCombo", "WeldEndCombo"}) {
+        SCOPED_TRACE(list);
+        const QStringList items = FormListItems(QString::fromLatin1(list));
+        EXPECT_GT(items.size(), 1);
+        for (const QString& item : items)
+            expectSupported(item);
+    }
+    for (const auto* rows : {&SymbolsPaletteRows(), &Symbols2PaletteRows()})
+        for (const PaletteRow& row : *rows) {
+            SCOPED_TRACE(row.Top);
+            expectSupported(row.Characters);
+        }
 }
 
 TEST_P(FontFileTest, ComposedFrameIsOneBoxWithCompartments)
