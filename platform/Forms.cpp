@@ -18,11 +18,18 @@ void SetFormStyle(QWidget* form, TFormStyle style)
         form->show();
 }
 
+QFont WithFamily(QFont font, const QString& family)
+{
+    font.setFamily(family);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 void SetControlFont(QWidget* control, const QString& family, double size)
 {
     QFont font = control->font();
     if (!family.isEmpty())
-        font.setFamily(family);
+        font = WithFamily(font, family);
     if (size > 0)
         font.setPixelSize(qRound(size));
     control->setFont(font);

@@ -1,5 +1,6 @@
 #pragma once
 // Window-level properties of forms.
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -9,6 +10,11 @@ TFormStyle FormStyle(const QWidget* form);
 // Setting the style a form already has changes nothing (Qt would recreate the
 // native window for a changed flag).
 void SetFormStyle(QWidget* form, TFormStyle style);
+
+// Font with Family set. Symbol glyphs must join across their whole advance,
+// so fonts chosen by family are drawn unhinted: the hinter would place each
+// glyph's rules on its own and step them by a pixel.
+QFont WithFamily(QFont font, const QString& family);
 
 // A text control's own font family and pixel size; an empty family or a size
 // of 0 keeps the style's.

@@ -1,5 +1,7 @@
 #include "platform/TComboBox.h"
 
+#include "platform/Forms.h"
+
 #include <QStylePainter>
 #include <QTimer>
 
@@ -76,7 +78,7 @@ void TComboBox::SetItemFont(int index, const TItemFont& font)
     if (!font.Styled) {
         QFont f = this->font();
         if (!font.Family.isEmpty())
-            f.setFamily(font.Family);
+            f = WithFamily(f, font.Family);
         if (font.Size > 0)
             f.setPixelSize(qRound(font.Size));
         qtFont = f;

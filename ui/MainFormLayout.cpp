@@ -1,4 +1,5 @@
 // The main window's controls, positions and fonts, as rows of data.
+#include "platform/Forms.h"
 #include "support/AppInfo.h"
 #include "symbols/SymbolVocabulary.h"
 #include "ui/ControlTable.h"
@@ -86,10 +87,7 @@ void BuildPaletteTab(QWidget* tab, const std::vector<PaletteRow>& rows, int widt
             button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
             button->setText(QString(row.Characters[qsizetype(i)]));
             button->setGeometry(4 + int(i) * (width + 1), row.Top, width, 22);
-            QFont font = button->font();
-            font.setFamily(QStringLiteral("Vexa"));
-            font.setPixelSize(number == 60 ? 10 : 15);
-            button->setFont(font);
+            SetControlFont(button, QStringLiteral("Vexa"), number == 60 ? 10 : 15);
         }
     }
 }
