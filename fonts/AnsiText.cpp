@@ -1,0 +1,26 @@
+#include "fonts/AnsiText.h"
+
+namespace {
+// 0x80..0x9F differ from Latin-1; the five bytes the code page leaves
+// undefined keep their C1 control character, as Windows converts them.
+constexpr char16_t kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+}
+
+QString AnsiToUnicode(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 && byte <= 0x9F)
+            text.append(QChar(kHighControls[byte - 0x80]));
+        else
+            text.append(QChar(char16_t(byte)));
+    }
+    return text;
+}

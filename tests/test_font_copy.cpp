@@ -1,0 +1,166 @@
+#include "fonts/FontUnit.h"
+#include "platform/Paths.h"
+#include "platform/SysUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cerrno>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+// A fresh home with an empty data folder setting and a bundle whose
+// Resources folder holds the two shipped fonts (as short marker texts).
+class FontCopyTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_DATA_HOME", Home("data").toUtf8());
+        FreshBundleAndNoFonts();
+    }
+    void FreshBundleAndNoFonts()
+    {
+        QDir(Home("data")).removeRecursively();
+        ASSERT_TRUE(QDir(home.path()).mkpath("B.app/Contents/MacOS"));
+        SetParamStr0(Home("B.app/Contents/MacOS/VexaWizard"));
+        WriteFile(Home("B.app/Contents/Resources/ICONS.dat"), "embeddable");
+        WriteFile(Home("B.app/Contents/Resources/VexaN-4001.ttf"), "not embeddable");
+    }
+    void TearDown() override { SetParamStr0({}); }
+
+    QString Home(const QString& relative) const { return home.path() + "/" + relative; }
+    QString Fonts() const { return Home("data/fonts/"); }
+
+    static void WriteFile(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir home;
+};
+}
+
+TEST_F(FontCopyTest, UserFontsFolderIsInTheDataHome)
+{
+    EXPECT_EQ(GetUserFontsFolder(), Fonts());
+    qputenv("XDG_DATA_HOME", Home("data/").toUtf8());
+    EXPECT_EQ(GetUserFontsFolder(), Fonts());
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(GetUserFontsFolder(), Home(".local/share/fonts/"));
+}
+
+TEST_F(FontCopyTest, CopiesIntoAFontFolderThatDoesNotExistYet)
+{
+    ASSERT_FALSE(DirectoryExists(Home("data")));
+    CopyFontToUserFonts("Vexa-4001.ttf");
+    EXPECT_EQ(ReadFile(Fonts() + "Vexa-4001.ttf"), "embeddable");
+}
+
+TEST_F(FontCopyTest, TheRequestedNameChoosesSourceAndTarget)
+{
+    struct Case {
+        const char* requested;
+        const char* target;
+        QByteArray contents;
+    } cases[] = {
+        {"Vexa-4001.ttf", "Vexa-4001.ttf", "embeddable"},
+        {"vexa-4001.ttf", "VexaN-4001.ttf", "not embeddable"},
+        {"VexaN-4001.ttf", "VexaN-4001.ttf", "not embeddable"},
+        {"ICONS.dat", "VexaN-4001.ttf", "not embeddable"},
+        {"", "VexaN-4001.ttf", "not embeddable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.requested);
+        FreshBundleAndNoFonts();
+        errno = 0;
+        EXPECT_EQ(CopyFontToUserFonts(c.requested), c.target);
+        EXPECT_EQ(ReadFile(Fonts() + c.target), c.contents);
+        EXPECT_EQ(QDir(Fonts()).entryList(QDir::Files).size(), 1);
+    }
+}
+
+TEST_F(FontCopyTest, ErrorNumberLeftBeforeTheCopyChoosesFullPathOrName)
+{
+    struct Case {
+        int error;
+        bool fullPath;
+    } cases[] = {{0, false}, {ENOENT, true}, {3, false}, {EACCES, false}, {EEXIST, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        errno = c.error;
+        EXPECT_EQ(CopyFontToUserFonts("Vexa-4001.ttf"), c.fullPath ? Fonts() + "Vexa-4001.ttf" : "Vexa-4001.ttf");
+    }
+
+    // As after removing the old font files before an installation, when they were absent.
+    ::unlink(QFile::encodeName(Fonts() + "absent.ttf").constData());
+    EXPECT_EQ(CopyFontToUserFonts("Vexa-4001.ttf"), Fonts() + "Vexa-4001.ttf");
+}
+
+TEST_F(FontCopyTest, ReplacesAnInstalledFile)
+{
+    WriteFile(Fonts() + "Vexa-4001.ttf", "an older and longer font file");
+    CopyFontToUserFonts("Vexa-4001.ttf");
+    EXPECT_EQ(ReadFile(Fonts() + "Vexa-4001.ttf"), "embeddable");
+}
+
+TEST_F(FontCopyTest, ResourcesFolderComesFromTheFirstMacOSInTheProgramPath)
+{
+    ASSERT_TRUE(QDir(home.path()).mkpath("MacOSTools/B.app/Contents/MacOS"));
+    SetParamStr0(Home("MacOSTools/B.app/Contents/MacOS/VexaWizard"));
+    WriteFile(Home("Resources/ICONS.dat"), "beside the tools folder");
+    WriteFile(Home("MacOSTools/B.app/Contents/Resources/ICONS.dat"), "inside the bundle");
+    CopyFontToUserFonts("Vexa-4001.ttf");
+    EXPECT_EQ(ReadFile(Fonts() + "Vexa-4001.ttf"), "beside the tools folder");
+}
+
+TEST_F(FontCopyTest, AFailingCopyRaisesAndNamesTheFile)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        QString named;
+    } cases[] = {
+        {"source missing", [&] { QFile::remove(Home("B.app/Contents/Resources/ICONS.dat")); },
+         Home("B.app/Contents/Resources/ICONS.dat")},
+        {"program path without a MacOS folder", [&] { SetParamStr0(Home("VexaWizard")); },
+         Home("VexaWizard/Resources/ICONS.dat")},
+        {"font folder blocked by a file", [&] { WriteFile(Home("data/fonts"), "not a folder"); },
+         Fonts() + "Vexa-4001.ttf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshBundleAndNoFonts();
+        c.arrange();
+        try {
+            CopyFontToUserFonts("Vexa-4001.ttf");
+            ADD_FAILURE() << "no error raised";
+        } catch (const EFCreateError& e) {
+            EXPECT_TRUE(e.Message().contains(c.named)) << e.Message().toStdString();
+        }
+        EXPECT_FALSE(FileExists(Fonts() + "Vexa-4001.ttf"));
+    }
+}
+
+TEST_F(FontCopyTest, TheCopiedFontIsUsableAtOnce)
+{
+    const QString seed = QStringLiteral(VEXA_SOURCE_DIR "/fuzz/seeds/real-embeddable.ttf");
+    QFile::remove(Home("B.app/Contents/Resources/ICONS.dat"));
+    ASSERT_TRUE(QFile::copy(seed, Home("B.app/Contents/Resources/ICONS.dat")));
+    ASSERT_FALSE(QFontDatabase::families().contains("Vexa Seed"));
+
+    CopyFontToUserFonts("Vexa-4001.ttf");
+    EXPECT_TRUE(QFontDatabase::families().contains("Vexa Seed"));
+}
