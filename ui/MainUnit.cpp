@@ -7,6 +7,7 @@
 #include "support/AppInfo.h"
 #include "support/MyAppData.h"
 #include "symbols/ComboChoice.h"
+#include "symbols/FontInstall.h"
 #include "symbols/FrameComposer.h"
 #include "symbols/Output.h"
 #include "symbols/Palette.h"
@@ -52,6 +53,7 @@ void TMainForm::BindEvents()
     connect(CloseButton, &QPushButton::clicked, this, &TMainForm::CloseButtonClick);
     connect(MenuItem8, &QAction::triggered, this, &TMainForm::MenuItem2Click);
     connect(MenuItem9, &QAction::triggered, this, &TMainForm::MenuItem9Click);
+    connect(MenuItem11, &QAction::triggered, this, &TMainForm::MenuItem5Click);
     connect(MenuItem12, &QAction::triggered, this, &TMainForm::MenuItem4Click);
     connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
 
@@ -85,6 +87,12 @@ void TMainForm::FormCreate()
     LoadSettings();
     Label3->SetText(QStringLiteral("Data folder= ") + DataFolder);
     InitSymbolLists();
+    // A damaged font file is reported and start-up goes on, so the window
+    // still works.
+    Guarded([this] {
+        FontFileNameLabel->SetText(GetInstalledFontFile(QStringLiteral("Vexa")));
+        ShowFontInfo(FontFileNameLabel->Text());
+    });
     SaveTabData(0);
     SaveTabData(1);
     EditTabControl->SetTabIndex(0);
@@ -152,6 +160,11 @@ void TMainForm::MenuItem4Click()
 void TMainForm::MenuItem2Click()
 {
     AboutBox->ShowModal();
+}
+
+void TMainForm::MenuItem5Click()
+{
+    InstallFonts(false);
 }
 
 void TMainForm::MenuItem9Click()

@@ -64,6 +64,7 @@ public:
     void CloseButtonClick();
     void MenuItem2Click();
     void MenuItem4Click();
+    void MenuItem5Click();
     void MenuItem9Click();
     void Button1Click();
 

@@ -1,0 +1,88 @@
+#include "symbols/FontInstall.h"
+
+#include "fonts/FontUnit.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+#include "symbols/VexaTypes.h"
+#include "ui/MainUnit.h"
+
+#include <QFile>
+
+namespace {
+const QString EmbeddableName = QStringLiteral("Vexa-4001.ttf");
+const QString NonEmbeddableName = QStringLiteral("VexaN-4001.ttf");
+
+void RefreshFontLabels()
+{
+    MainForm->FontFileNameLabel->SetText(GetInstalledFontFile(QStringLiteral("Vexa")));
+    ShowFontInfo(MainForm->FontFileNameLabel->Text());
+}
+}
+
+TFontFileCandidates FontFileCandidates()
+{
+    const QString system = SystemFontsFolder();
+    const QString user = GetUserFontsFolder();
+    return {system + EmbeddableName, system + NonEmbeddableName, user + EmbeddableName, user + NonEmbeddableName};
+}
+
+void ShowTwoLineMessage(const QString& title, const QString& body)
+{
+    ShowMessage(title + QLatin1Char('\n') + body);
+}
+
+void DeleteFontFiles(const TFontFileCandidates& candidates)
+{
+    for (const QString& path : {candidates.SystemEmbeddable, candidates.SystemNonEmbeddable,
+                                candidates.UserEmbeddable, candidates.UserNonEmbeddable})
+        QFile::remove(path);
+}
+
+void InstallFonts(bool silent)
+{
+    const TFontFileCandidates c = FontFileCandidates();
+    const bool userEmbeddable = FileExists(c.UserEmbeddable);
+    const bool embeddable = FileExists(c.SystemEmbeddable) || userEmbeddable;
+    if (embeddable) {
+        if (!silent)
+            ShowTwoLineMessage(QStringLiteral("Embeddable Font is already intstalled"),
+                               QStringLiteral("to ") + (userEmbeddable ? c.UserEmbeddable : c.SystemEmbeddable) +
+                                   QStringLiteral("\n May need to restart to take effect."));
+    } else {
+        const bool nonEmbeddable = FileExists(c.SystemNonEmbeddable) || FileExists(c.UserNonEmbeddable);
+        // The silent run never replaces a non-embeddable font.
+        if (!(silent && nonEmbeddable)) {
+            DeleteFontFiles(c);
+            const QString installed = CopyFontToUserFonts(EmbeddableName);
+            if (!silent)
+                ShowTwoLineMessage(QStringLiteral("Embeddable Font intstalled"),
+                                   QStringLiteral("to ") + installed +
+                                       QStringLiteral("\n May need to reboot to take effect."));
+        }
+    }
+    RefreshFontLabels();
+}
+
+QString GetInstalledFontFile(const QString&)
+{
+    const QString user = GetUserFontsFolder();
+    for (const QString& name : {EmbeddableName, NonEmbeddableName})
+        if (FileExists(user + name))
+            return user + name;
+    return QStringLiteral("Font File not found");
+}
+
+void ShowFontInfo(const QString& fileName)
+{
+    if (!FileExists(fileName)) {
+        MainForm->FontEmbedLabel->SetText(QStringLiteral("---"));
+        return;
+    }
+    FontVersionText = CleanFontString(ReadFontNameInfo(fileName).UniqueIdentifier);
+    MainForm->FontVersionLabel->SetText(QStringLiteral("Font ") + FontVersionText);
+    const uint16_t fsType = ReadFontOS2Info(fileName).fsType;
+    if (fsType == 0 || fsType == 8)
+        MainForm->FontEmbedLabel->SetText(QStringLiteral("Embeddable Font"));
+    else if (fsType == 2)
+        MainForm->FontEmbedLabel->SetText(QStringLiteral("Font is NOT Embeddable"));
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Keeping the symbol font installed for the user, and showing on the
+// "Settings" tab which font file is installed.
+#include <QString>
+
+// The four places a font file may stand, in the order they are deleted.
+struct TFontFileCandidates {
+    QString SystemEmbeddable;
+    QString SystemNonEmbeddable;
+    QString UserEmbeddable;
+    QString UserNonEmbeddable;
+};
+
+TFontFileCandidates FontFileCandidates();
+// Title, a line feed and Body in one message box.
+void ShowTwoLineMessage(const QString& title, const QString& body);
+// Deletes each candidate; failures are ignored.
+void DeleteFontFiles(const TFontFileCandidates& candidates);
+// Installs the embeddable font when none is there (reporting unless Silent),
+// then refreshes the font labels.
+void InstallFonts(bool silent);
+// The installed font in the user's font folder, or "Font File not found".
+QString GetInstalledFontFile(const QString& fontFamily);
+// The version line and embedding permission of FileName into the labels.
+void ShowFontInfo(const QString& fileName);
