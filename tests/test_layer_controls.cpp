@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -186,4 +187,18 @@ TEST(LayerCheckBoxAndTabs, ChangeEventsOnlyOnChange)
     EXPECT_EQ(second->Text(), "");
     second->SetTabVisible(false);
     EXPECT_FALSE(second->IsTabVisible());
+}
+
+TEST(LayerCheckBox, WrappedTextTogglesTheBox)
+{
+    TCheckBox box;
+    box.setText("Image Only and Composite");
+    box.resize(117, 49);
+    box.SetWordWrap(true);
+    EXPECT_EQ(box.Text(), "Image Only and Composite");
+    auto* label = box.findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->wordWrap());
+    QTest::mouseClick(&box, Qt::LeftButton, {}, label->geometry().center());
+    EXPECT_TRUE(box.IsChecked());
 }

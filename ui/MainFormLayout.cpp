@@ -124,7 +124,7 @@ void TMainForm::BuildControls()
 
     DiaLabel->adjustSize(); // AutoSize
     FontFileNameLabel->setWordWrap(true);
-    ImageOnly->setStyleSheet(QStringLiteral("QCheckBox { spacing: 4px; }"));
+    ImageOnly->SetWordWrap(true);
     Label3->setWordWrap(true);
     Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
