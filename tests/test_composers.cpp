@@ -1,5 +1,6 @@
 // Feature control frames and weld symbols, composed through the real window.
 #include "MainWindowFixture.h"
+#include "TestHelpers.h"
 
 #include "symbols/FrameComposer.h"
 #include "symbols/VexaTypes.h"
@@ -9,14 +10,6 @@
 #include <QTest>
 
 namespace {
-QString U(std::initializer_list<char16_t> codes)
-{
-    QString s;
-    for (char16_t c : codes)
-        s.append(QChar(c));
-    return s;
-}
-
 // The typed tolerance 0.05 after conversion.
 const QString Tol = U({0xEE, 0xF9, 0xEE, 0xF3});
 }

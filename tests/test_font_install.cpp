@@ -2,6 +2,7 @@
 // and the "Install Font" menu item, in a home folder of the test's own.
 #include "FontFileBuilder.h"
 #include "MainWindowFixture.h"
+#include "TestHelpers.h"
 
 #include "symbols/FontInstall.h"
 #include "symbols/VexaTypes.h"
@@ -13,12 +14,6 @@
 namespace {
 const QString Shipped = QStringLiteral(VEXA_SOURCE_DIR "/resources/fonts/ICONS.dat");
 const QString ShippedNonEmbeddable = QStringLiteral(VEXA_SOURCE_DIR "/resources/fonts/VexaN-4001.ttf");
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void Place(const QString& source, const QString& target)
 {

@@ -1,6 +1,7 @@
 // The main window as a user meets it: start-up, lists, palettes and the
 // text on the clipboard.
 #include "MainWindowFixture.h"
+#include "TestHelpers.h"
 
 #include "platform/Animation.h"
 #include "platform/Forms.h"
@@ -12,14 +13,6 @@
 #include <QTest>
 
 namespace {
-QString Chars(std::initializer_list<char16_t> codes)
-{
-    QString s;
-    for (char16_t c : codes)
-        s.append(QChar(c));
-    return s;
-}
-
 TSpeedButton* PaletteButton(int number)
 {
     return MainForm->findChild<TSpeedButton*>(QStringLiteral("SpeedButton%1").arg(number));
@@ -53,7 +46,7 @@ TEST_F(MainWindowTest, StartsAsTheFormDescribesIt)
 
 TEST_F(MainWindowTest, ListsHoldTheirItemsWithTheEmptyItemFirst)
 {
-    const QString conditions = Chars({0xDD, 0xDE, 0xDF, 0x2026, 0x0178, 0x017E, 0x03C7});
+    const QString conditions = U({0xDD, 0xDE, 0xDF, 0x2026, 0x0178, 0x017E, 0x03C7});
     QString letters;
     for (char c = 'A'; c <= 'Z'; ++c)
         letters += QLatin1Char(c);
@@ -63,7 +56,7 @@ TEST_F(MainWindowTest, ListsHoldTheirItemsWithTheEmptyItemFirst)
         QString singleChars; // items after the empty one, one character each; empty: not checked
     } cases[] = {
         {MainForm->SymbolCombobox, 15,
-         Chars({0xFB, 0xFC, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xE7, 0xE8, 0xB2, 0xB3, 0xFF, 0xBA})},
+         U({0xFB, 0xFC, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xE7, 0xE8, 0xB2, 0xB3, 0xFF, 0xBA})},
         {MainForm->ToleranceCombobox, 8, {}},
         {MainForm->ConditionCombobox, 8, conditions},
         {MainForm->Datum1Combobox, 27, letters},
@@ -73,12 +66,12 @@ TEST_F(MainWindowTest, ListsHoldTheirItemsWithTheEmptyItemFirst)
         {MainForm->DatumCond2ComboBox, 8, conditions},
         {MainForm->DatumCond3ComboBox, 8, conditions},
         {MainForm->Composite, 15,
-         Chars({0x2500, 0x2502, 0x250C, 0x2510, 0x2514, 0x2518, 0x251C, 0x2524, 0x252C, 0x2534, 0x253C, 0x2550,
+         U({0x2500, 0x2502, 0x250C, 0x2510, 0x2514, 0x2518, 0x251C, 0x2524, 0x252C, 0x2534, 0x253C, 0x2550,
                 0x2551, 0x2552})},
         {MainForm->WeldFrontCombo, 11,
-         Chars({0x0101, 0x0105, 0x0107, 0x0109, 0x010C, 0x010D, 0x0110, 0x010B, 0x013D, 0x013F})},
+         U({0x0101, 0x0105, 0x0107, 0x0109, 0x010C, 0x010D, 0x0110, 0x010B, 0x013D, 0x013F})},
         {MainForm->WeldTypeCombo, 48, {}},
-        {MainForm->WeldEndCombo, 10, Chars({0x0102, 0x0106, 0x0108, 0x010A, 0x010E, 0x010F, 0x013C, 0x013E, 0x0104})},
+        {MainForm->WeldEndCombo, 10, U({0x0102, 0x0106, 0x0108, 0x010A, 0x010E, 0x010F, 0x013C, 0x013E, 0x0104})},
         {MainForm->FontSizeCombo, 13, {}},
     };
     for (const Case& c : cases) {
@@ -89,8 +82,8 @@ TEST_F(MainWindowTest, ListsHoldTheirItemsWithTheEmptyItemFirst)
         for (int i = 0; i < c.singleChars.size(); ++i)
             EXPECT_EQ(c.list->ItemText(i + 1), QString(c.singleChars[i]));
     }
-    EXPECT_EQ(MainForm->ToleranceCombobox->ItemText(1), Chars({0xF9, 0xEE, 0xEE, 0xEF}));
-    EXPECT_EQ(MainForm->ToleranceCombobox->ItemText(7), Chars({0xF9, 0xEE, 0xF0, 0xEE}));
+    EXPECT_EQ(MainForm->ToleranceCombobox->ItemText(1), U({0xF9, 0xEE, 0xEE, 0xEF}));
+    EXPECT_EQ(MainForm->ToleranceCombobox->ItemText(7), U({0xF9, 0xEE, 0xF0, 0xEE}));
     EXPECT_EQ(MainForm->FontSizeCombo->ItemText(12), "36");
 
     // The three weld lists use every code point from U+0101 to U+0142 once.

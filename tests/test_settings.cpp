@@ -1,5 +1,6 @@
 // The settings file and image-only mode, across restarts.
 #include "MainWindowFixture.h"
+#include "TestHelpers.h"
 
 #include "support/AppInfo.h"
 #include "ui/MainUnit.h"
@@ -9,20 +10,6 @@
 
 namespace {
 const QByteArray Bom = "\xEF\xBB\xBF";
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 }
 
 // Starts only when the test has laid out the files it needs.
@@ -69,7 +56,7 @@ TEST_F(SettingsTest, StoredValuesAreReadWithTheirRules)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.fontSize + "/" + c.imageOnly).toStdString());
-        WriteAll(IniPath(), "[vexawizard]\nfontsize=" + c.fontSize + "\nIMAGEONLY=" + c.imageOnly + "\n");
+        ASSERT_TRUE(WriteAll(IniPath(), "[vexawizard]\nfontsize=" + c.fontSize + "\nIMAGEONLY=" + c.imageOnly + "\n"));
         StartProgram();
         EXPECT_EQ(MainForm->FontSizeCombo->ItemIndex(), c.sizeIndex);
         EXPECT_EQ(MainForm->ImageOnly->IsChecked(), c.ticked);
@@ -81,7 +68,7 @@ TEST_F(SettingsTest, StoredValuesAreReadWithTheirRules)
 TEST_F(SettingsTest, OtherSectionsAndKeysAreKept)
 {
     const QByteArray before = "[Other]\nA=1\n\n[VexaWizard]\nMine=x\nImageOnly=1\n\n[Last]\nB=2\n";
-    WriteAll(IniPath(), before);
+    ASSERT_TRUE(WriteAll(IniPath(), before));
     StartProgram();
     MainForm->close();
     EXPECT_EQ(ReadAll(IniPath()),
@@ -91,7 +78,7 @@ TEST_F(SettingsTest, OtherSectionsAndKeysAreKept)
 TEST_F(SettingsTest, AFailedWriteIsReportedAndTheWindowStillCloses)
 {
     // A file where the Documents folder should be: the data folder cannot exist.
-    WriteAll(HomePath() + "/Documents", "not a folder");
+    ASSERT_TRUE(WriteAll(HomePath() + "/Documents", "not a folder"));
     StartProgram();
     EXPECT_FALSE(MainForm->ImageOnly->IsChecked());
     MainForm->close();
