@@ -51,6 +51,14 @@ void TFloatAnimation::SetEnabled(bool enabled)
 
 bool TFloatAnimation::Running() const { return m_clock.state() == QAbstractAnimation::Running; }
 
+void TFloatAnimation::SetPaused(bool paused)
+{
+    if (paused && m_clock.state() == QAbstractAnimation::Running)
+        m_clock.pause();
+    else if (!paused && m_clock.state() == QAbstractAnimation::Paused)
+        m_clock.resume();
+}
+
 void TFloatAnimation::ApplyPhase(double phase)
 {
     double progress = phase;

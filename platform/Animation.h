@@ -32,6 +32,9 @@ public:
     void SetInverse(bool inverse) { m_inverse = inverse; }
 
     bool Running() const;
+    // Holds an enabled animation where it is, or lets it go on from there;
+    // Enabled does not change.
+    void SetPaused(bool paused);
     // The value last written through the setter; the start value before any run.
     double CurrentValue() const { return m_current; }
 

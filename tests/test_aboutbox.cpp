@@ -122,9 +122,11 @@ TEST_F(AboutBoxTest, CreationFillsTheTextsAndKeepsTheBoxHidden)
     EXPECT_FALSE(AppWebSite.isEmpty());
     EXPECT_EQ(AppWebSite, QString::fromLatin1(MakerWebSite));
     EXPECT_EQ(box.Label6->text(), AppWebSite);
-    // The text block waits below the bottom edge; only the picture turns.
+    // The text block waits below the bottom edge; only the picture's turn is
+    // on, held while the box is hidden.
     EXPECT_EQ(box.Layout2->Position().y(), 280);
-    EXPECT_TRUE(box.FloatAnimation1->Running());
+    EXPECT_TRUE(box.FloatAnimation1->Enabled());
+    EXPECT_FALSE(box.FloatAnimation1->Running());
     EXPECT_FALSE(box.FloatAnimation2->Enabled());
     EXPECT_FALSE(box.FloatAnimation3->Enabled());
     EXPECT_FALSE(box.GaussianBlurEffect1->isEnabled());

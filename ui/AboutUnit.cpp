@@ -156,8 +156,11 @@ void TAboutBox::BuildAnimations()
         block, [block](double y) { block->SetPositionY(y); }, 280, 50, 2000, false, false, Interpolation::Linear);
     FloatAnimation3->setObjectName(QStringLiteral("FloatAnimation3"));
 
-    // The rotation is enabled from the start, so the first showing finds it turning.
+    // The rotation is enabled from the start, so the first showing finds it
+    // turning; it holds while the box is hidden, so a hidden box costs no
+    // timer ticks.
     FloatAnimation1->SetEnabled(true);
+    FloatAnimation1->SetPaused(true);
 }
 
 void TAboutBox::RunCreateHandler() { FormCreate(); }
@@ -201,6 +204,7 @@ void TAboutBox::CloseButtonClick() { close(); }
 void TAboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    FloatAnimation1->SetPaused(false);
     // Not when the window system merely shows it again (restored from the dock).
     if (!event->spontaneous())
         FormShow();
