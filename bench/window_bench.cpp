@@ -5,6 +5,7 @@
 #include "bench/FirstRunHome.h"
 #include "bench/WindowSession.h"
 #include "platform/Application.h"
+#include "symbols/ComboChoice.h"
 #include "symbols/Output.h"
 #include "ui/MainUnit.h"
 
@@ -147,6 +148,8 @@ void BM_WeldKeystroke(benchmark::State& state)
 {
     StartOnTab(3, false);
     TMainForm* f = MainForm;
+    for (TEdit* edit : {f->BeforeAbove, f->BeforeBelow, f->AfterAbove, f->AfterBelow})
+        edit->SetText(QString());
     Pick(f->WeldFrontCombo, 1);
     Pick(f->WeldTypeCombo, 2);
     Pick(f->WeldEndCombo, 1);
@@ -173,11 +176,10 @@ void BM_ImageOnlyRefresh(benchmark::State& state)
     ChooseFullFrame();
     f->ImageOnly->SetIsChecked(true);
     Settle();
-    const QString top = f->TopDisplayEdit->Text();
     f->EditTabControl->SetTabIndex(1);
-    Pick(f->Datum1Combobox, 0);
+    Pick(f->SymbolCombobox, 2);
+    Pick(f->Datum1Combobox, 1);
     f->EditTabControl->SetTabIndex(0);
-    f->TopDisplayEdit->SetText(top);
     Pick(f->Composite, 4);
     f->FontSizeCombo->SetItemIndex(f->FontSizeCombo->IndexOf(QStringLiteral("36")));
     Settle();
@@ -187,6 +189,8 @@ void BM_ImageOnlyRefresh(benchmark::State& state)
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (Skip(state, f->BottomDisplayEdit->Text().isEmpty() || f->TopDisplayEdit->Text().isEmpty(),
              "a display line is empty") ||
+        Skip(state, ComboSelectedText(f->FontSizeCombo) != QLatin1String("36") || !ComboHasSelection(f->Composite),
+             "no paste size 36 or no composite symbol") ||
         Skip(state, !data || !data->hasImage(), "the refresh put no picture on the clipboard"))
         return;
     EventClock clock;
