@@ -1,29 +1,46 @@
 #pragma once
-// A font file held whole in memory, and its table directory.
+// A font file as the table readers see it, and its table directory. The file
+// stays open and only the parts the readers ask for are read, in aligned
+// windows: a large font's glyph data is never copied.
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <deque>
+#include <memory>
 #include <optional>
 
 class FontImage {
 public:
-    explicit FontImage(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    FontImage(std::unique_ptr<QFile> file, qint64 size) : file_(std::move(file)), size_(size) {}
 
-    qint64 Size() const { return bytes_.size(); }
-    // True when Length bytes from Position lie wholly inside the image.
+    qint64 Size() const { return size_; }
+    // True when Length bytes from Position lie wholly inside the file and
+    // could be read.
     bool Holds(qint64 position, qint64 length) const;
-    // Big-endian numbers and raw bytes; callers check Holds first.
+    // Big-endian numbers and raw bytes; callers check Holds first (a range
+    // that is not held reads as zeros, or as no bytes).
     quint16 Word(qint64 position) const;
     quint32 Long(qint64 position) const;
-    const char* At(qint64 position) const;
+    const char* At(qint64 position, qint64 length) const;
 
 private:
-    QByteArray bytes_;
+    struct Window {
+        qint64 Start;
+        QByteArray Bytes;
+    };
+    // The bytes of [Position, Position + Length), or nullptr.
+    const char* Range(qint64 position, qint64 length) const;
+
+    std::unique_ptr<QFile> file_;
+    qint64 size_;
+    // A deque keeps earlier windows where they are as new ones are added.
+    mutable std::deque<Window> windows_;
 };
 
-// Loads the whole file. Nothing (and no error) for a missing file, a folder,
-// a file that cannot be opened, one of 4 to 49 bytes, one that is no
-// TrueType-outline font (first bytes not 00 01 00 00), or one that cannot be
-// read whole. Raises EReadError for a file of fewer than 4 bytes.
+// Opens the file. Nothing (and no error) for a missing file, a folder, a file
+// that cannot be opened, one of 4 to 49 bytes, or one that is no
+// TrueType-outline font (first bytes not 00 01 00 00). Raises EReadError for
+// a file of fewer than 4 bytes.
 std::optional<FontImage> LoadFontImage(const QString& fileName);
 
 // The offset of the first table with this tag (four ASCII characters, case

@@ -27,7 +27,7 @@ std::optional<QString> FindNameString(const FontImage& image, qint64 table, uint
         if (length < 1 || length > kLongestName || !image.Holds(start, length))
             continue;
         QByteArray bytes(length, Qt::Uninitialized);
-        MoveBytes(bytes.data(), image.At(start), std::size_t(length));
+        MoveBytes(bytes.data(), image.At(start, length), std::size_t(length));
         return AnsiToUnicode(bytes);
     }
     return std::nullopt;

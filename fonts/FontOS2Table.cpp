@@ -25,12 +25,12 @@ TFontOS2Info DecodeOS2Block(const FontImage& image, qint64 t)
     os2.StrikeoutSize = image.Word(t + 26);
     os2.StrikeoutPosition = image.Word(t + 28);
     os2.FamilyClass = image.Word(t + 30);
-    MoveBytes(os2.panose.data(), image.At(t + 32), os2.panose.size());
+    MoveBytes(os2.panose.data(), image.At(t + 32, qint64(os2.panose.size())), os2.panose.size());
     os2.UnicodeRange1 = image.Long(t + 42);
     os2.UnicodeRange2 = image.Long(t + 46);
     os2.UnicodeRange3 = image.Long(t + 50);
     os2.UnicodeRange4 = image.Long(t + 54);
-    MoveBytes(os2.VendID.data(), image.At(t + 58), os2.VendID.size());
+    MoveBytes(os2.VendID.data(), image.At(t + 58, qint64(os2.VendID.size())), os2.VendID.size());
     os2.Selection = image.Word(t + 62);
     os2.FirstCharIndex = image.Word(t + 64);
     os2.LastCharIndex = image.Word(t + 66);

@@ -1,6 +1,6 @@
 #pragma once
-#include <QWidget>
 
-// A light, macOS-like look: the native style on macOS, Fusion with a light
-// palette and a few rules elsewhere.
-void ApplyStyleBookMac(QWidget* form);
+// A light, macOS-like look for the whole program: the native style on macOS,
+// elsewhere Fusion with a light palette and rounded frames and buttons.
+// Applied before the first control is made, so nothing is drawn twice.
+void ApplyStyleBookMac();

@@ -26,6 +26,7 @@ TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm()
 {
+    ApplyStyleBookMac();
     setWindowTitle(QStringLiteral("Vexa Wizard by Brenholt Software"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -102,7 +103,6 @@ void TMainForm::FormCreate()
     SetControlFont(TopDisplayEdit, QStringLiteral("Vexa"), 0);
     SetControlFont(ToleranceText, QStringLiteral("Vexa"), 0);
     SetControlFont(FontFileNameLabel, QString(), 10);
-    ApplyStyleBookMac(this);
     MainFormReady = true;
 }
 
