@@ -33,6 +33,15 @@ public:
         }
     }
 
+    // The pages of a tab control take the whole pane inside its one-pixel
+    // border, as the form's layout expects.
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (element == SE_TabWidgetTabContents)
+            return QProxyStyle::subElementRect(SE_TabWidgetTabPane, option, widget).adjusted(1, 1, -1, -1);
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+
 private:
     static void RoundedPanel(QPainter* painter, const QRect& rect, qreal radius, const QColor& border,
                              const QBrush& fill)

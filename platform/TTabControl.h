@@ -13,6 +13,8 @@ public:
     void SetTabIndex(int index) { setCurrentIndex(index); }
     TTabItem* GetTabItem(int index) const;
     void SetActiveTab(TTabItem* item);
+    // Height of the tabs in pixels; 0 leaves it to the style.
+    void SetTabHeight(int height);
 
 signals:
     void OnChange();

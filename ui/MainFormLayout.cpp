@@ -122,6 +122,8 @@ void TMainForm::BuildControls()
     BIND(ClearButton); BIND(ClipboardButton); BIND(CloseButton); BIND(Panel1); BIND(Label2); BIND(Button1);
 #undef BIND
 
+    SymbolTabControl->SetTabHeight(25);
+    EditTabControl->SetTabHeight(24);
     DiaLabel->adjustSize(); // AutoSize
     FontFileNameLabel->setWordWrap(true);
     ImageOnly->SetWordWrap(true);
