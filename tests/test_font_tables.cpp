@@ -167,6 +167,28 @@ TEST_F(FontTablesTest, OS2BlockMustLieWhollyInTheFile)
     }
 }
 
+// Large files are read in aligned windows; tables, records and strings that
+// straddle a window's edge still come back whole.
+TEST_F(FontTablesTest, TablesAcrossReadWindowsAreReadWhole)
+{
+    for (quint32 offset : {4090u, 8185u, 12280u}) {
+        SCOPED_TRACE(offset);
+        const QByteArray name = NameTable({{1, 1, "Straddling family"}, {3, 3, "Unique across the edge"}});
+        QByteArray os2 = OS2Table(2);
+        os2.replace(58, 4, "VXWZ");
+        const QString path = Write(FontFileBuilder()
+                                       .TableAt("name", name, offset)
+                                       .TableAt("OS/2", os2, offset + 4096 - 40)
+                                       .Append(QByteArray(5000, '\0')));
+        const TFontNameInfo info = ReadFontNameInfo(path);
+        EXPECT_EQ(info.FamilyName, "Straddling family");
+        EXPECT_EQ(info.UniqueIdentifier, "Unique across the edge");
+        const TFontOS2Info os2Info = ReadFontOS2Info(path);
+        EXPECT_EQ(os2Info.fsType, 2);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(os2Info.VendID.data()), 4), "VXWZ");
+    }
+}
+
 TEST_F(FontTablesTest, VersionZeroTableTakesTheBytesThatFollowIt)
 {
     const QString path = Write(FontFileBuilder()
