@@ -25,3 +25,23 @@ void RegisterForms(TApplication& application)
     application.CreateForm(AboutBox);
     application.CreateForm(LastModule);
 }
+
+TApplication* StartProgramWithoutEventLoop()
+{
+    ModulesStartup();
+    auto* application = new TApplication;
+    Application = application;
+    application->Initialize();
+    RegisterForms(*application);
+    application->CreateRegistered();
+    return application;
+}
+
+void StopProgram(TApplication* application)
+{
+    application->Release();
+    delete application;
+    Application = nullptr;
+    MainForm = nullptr;
+    ModulesShutdown();
+}

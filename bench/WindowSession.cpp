@@ -13,22 +13,13 @@ WindowSession::WindowSession(const FirstRunHome& home)
     SetSystemFontsFolder(home.SystemFontsPath());
     SetParamStr0(QStringLiteral(VEXA_BUNDLE_DIR "/MacOS/VexaWizard"));
     SetMessageSink([](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });
-    ModulesStartup();
-    m_application = new TApplication;
-    Application = m_application;
-    m_application->Initialize();
-    RegisterForms(*m_application);
-    m_application->CreateRegistered();
+    m_application = StartProgramWithoutEventLoop();
     MainForm->show();
     QCoreApplication::processEvents();
 }
 
 WindowSession::~WindowSession()
 {
-    m_application->Release();
-    delete m_application;
-    Application = nullptr;
-    MainForm = nullptr;
-    ModulesShutdown();
+    StopProgram(m_application);
     SetMessageSink({});
 }

@@ -41,12 +41,7 @@ void MainWindowTest::PrepareHome()
 void MainWindowTest::StartProgram()
 {
     PrepareHome();
-    ModulesStartup();
-    m_application = new TApplication;
-    Application = m_application;
-    m_application->Initialize();
-    RegisterForms(*m_application);
-    m_application->CreateRegistered();
+    m_application = StartProgramWithoutEventLoop();
     ASSERT_NE(MainForm, nullptr);
     MainForm->show();
     QCoreApplication::processEvents();
@@ -56,12 +51,8 @@ void MainWindowTest::StopProgram()
 {
     if (!m_application)
         return;
-    m_application->Release();
-    delete m_application;
+    ::StopProgram(m_application);
     m_application = nullptr;
-    Application = nullptr;
-    MainForm = nullptr;
-    ModulesShutdown();
 }
 
 void MainWindowTest::Restart()
