@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -39,6 +40,18 @@ QRect InkBounds(const QImage& image)
             if (qGray(paper.pixel(x, y)) < 128)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
+}
+
+// The least opacity of any pixel: 255 when the picture has no see-through
+// spot, such as a last row or column the background only partly covers.
+int LowestAlpha(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    int lowest = 255;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            lowest = std::min(lowest, qAlpha(argb.pixel(x, y)));
+    return lowest;
 }
 
 class FontTest : public testing::Test {
@@ -249,11 +262,11 @@ protected:
         EXPECT_EQ(call.color.rgba(), 0xFF000000u);
     }
 
-    // The white background over the whole picture comes first.
-    void ExpectBackground(const CanvasCall& call, float width, float height) const
+    // The white background over the whole bitmap comes first.
+    void ExpectBackground(const CanvasCall& call) const
     {
         EXPECT_EQ(call.kind, CanvasCall::Kind::FillRect);
-        EXPECT_EQ(call.rect, QRectF(0, 0, width, height));
+        EXPECT_EQ(call.rect, QRectF(0, 0, bitmap.Width(), bitmap.Height()));
         EXPECT_EQ(call.color.rgba(), 0xFFFFFFFFu);
     }
 
@@ -304,7 +317,7 @@ TEST_F(PreviewTest, TopLineOnlyFitsItsWholeText)
         EXPECT_EQ(bitmap.Width(), RoundHalfEven(TW + 6.0L));
         EXPECT_EQ(bitmap.Height(), RoundHalfEven(c.y + TH));
         ASSERT_EQ(calls.size(), 2u);
-        ExpectBackground(calls[0], TW + 6, c.y + TH);
+        ExpectBackground(calls[0]);
         ExpectText(calls[1], "Hgjy", 2, c.y, 10);
         EXPECT_EQ(InkBounds(bitmap.Image()), InkWithRoomBelow());
     }
@@ -454,6 +467,30 @@ TEST_F(PreviewTest, PasteSizeSetsTheSmallAndLargeSizes)
         EXPECT_EQ(calls[2].fontSize, c.large);
         EXPECT_EQ(bitmap.Height(), RoundHalfEven(Height(Bracket + MeasureChar, c.large) + 6.0L));
         EXPECT_EQ(calls[5].from.y(), BracketBottomY(Height("Top", c.small), 1));
+    }
+}
+
+// Pasted where transparency is flattened, a partly see-through edge shows as
+// a line along it. The picture's size is rounded up as often as down.
+TEST_F(PreviewTest, EveryPixelIsOpaque)
+{
+    const QString texts[] = {"H", "Top line", "Hgjy 0.05", "WWWW"};
+    const int sizes[] = {0, 8, 9, 11, 14, 36};
+    for (const QString& text : texts) {
+        for (const int size : sizes) {
+            for (const bool composite : {false, true}) {
+                SCOPED_TRACE(testing::Message() << text.toStdString() << " size " << size
+                                                << (composite ? " with composite" : ""));
+                input.TopText = text;
+                input.BottomText = text.left(3);
+                input.SizeChosen = size != 0;
+                input.PasteSize = size;
+                input.CompositeChosen = composite;
+                input.Composite = composite ? Bracket : QString();
+                ASSERT_TRUE(Render());
+                EXPECT_EQ(LowestAlpha(bitmap.Image()), 255);
+            }
+        }
     }
 }
 
