@@ -1,5 +1,8 @@
+#include "MainWindowFixture.h"
+
 #include "platform/Canvas.h"
 #include "symbols/PreviewImage.h"
+#include "ui/MainUnit.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -522,4 +525,135 @@ TEST_F(PreviewTest, ClipboardReceivesThePicture)
     EXPECT_EQ(pasted.size(), QSize(bitmap.Width(), bitmap.Height()));
     EXPECT_EQ(pasted.convertToFormat(bitmap.Image().format()), bitmap.Image());
     EXPECT_TRUE(clipboard->text().isEmpty());
+}
+
+// From the window's controls to the picture: which symbol tab is active, the
+// paste size, the composite symbol and which lines have text. The expected
+// picture is drawn from the choices as the test states them.
+class PreviewWindowTest : public MainWindowTest {
+protected:
+    static constexpr int WeldTab = 3;
+
+    static void ShowSymbolTab(int index)
+    {
+        MainForm->SymbolTabControl->SetTabIndex(index);
+        QCoreApplication::processEvents();
+    }
+    static void ShowLine(int index)
+    {
+        MainForm->EditTabControl->SetTabIndex(index);
+        QCoreApplication::processEvents();
+    }
+    static QImage ClipboardPicture()
+    {
+        return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    // The picture for these choices, in the Top display line's font.
+    static QImage Expected(PreviewInput input)
+    {
+        input.Font = MainForm->TopDisplayEdit->font();
+        TBitmap bitmap;
+        return RenderPreview(input, bitmap) ? bitmap.Image() : QImage();
+    }
+    static void ExpectPicture(const QImage& picture, const PreviewInput& input)
+    {
+        const QImage expected = Expected(input);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), expected.size());
+        EXPECT_EQ(InkBounds(picture), InkBounds(expected));
+        EXPECT_EQ(LowestAlpha(picture), 255);
+        EXPECT_TRUE(picture == expected) << "pixels differ";
+    }
+};
+
+TEST_F(PreviewWindowTest, PictureFollowsTabPasteSizeCompositeAndLines)
+{
+    const struct {
+        const char* name;
+        bool top, bottom;
+    } lineCases[] = {{"Top only", true, false}, {"Bottom only", false, true}, {"both lines", true, true}};
+    const QString sizes[] = {"", "8", "36"};
+    for (const auto& lines : lineCases) {
+        for (const QString& size : sizes) {
+            for (const bool composite : {false, true}) {
+                SCOPED_TRACE(testing::Message() << lines.name << ", paste size \"" << size.toStdString() << "\""
+                                                << (composite ? ", composite symbol" : ""));
+                StopProgram();
+                StartProgram();
+                TMainForm* f = MainForm;
+                Click(f->ImageOnly);
+                if (!size.isEmpty()) {
+                    ShowSymbolTab(4);
+                    Pick(f->FontSizeCombo, f->FontSizeCombo->IndexOf(size));
+                    ShowSymbolTab(0);
+                }
+                if (lines.top) {
+                    Pick(f->SymbolCombobox, 1);
+                    Pick(f->Datum1Combobox, 1);
+                }
+                if (lines.bottom) {
+                    ShowLine(1);
+                    Pick(f->SymbolCombobox, 4);
+                    Type(f->ToleranceText, "0.05");
+                }
+                // Last, on the line with text: both lines share it.
+                if (composite)
+                    Pick(f->Composite, 2);
+                const QString top = f->TopDisplayEdit->Text();
+                const QString bottom = f->BottomDisplayEdit->Text();
+                ASSERT_EQ(top.isEmpty(), !lines.top);
+                ASSERT_EQ(bottom.isEmpty(), !lines.bottom);
+
+                QRect inkOnFirstTab;
+                for (int tab = 0; tab < 5; ++tab) {
+                    SCOPED_TRACE(testing::Message() << "symbol tab " << tab);
+                    ShowSymbolTab(tab);
+                    Click(f->ClipboardButton);
+                    PreviewInput input;
+                    input.TopText = top;
+                    input.BottomText = bottom;
+                    input.SizeChosen = !size.isEmpty();
+                    input.PasteSize = size.toInt();
+                    input.CompositeChosen = composite;
+                    input.Composite = composite ? f->Composite->ItemText(2) : QString();
+                    input.WeldTab = tab == WeldTab;
+                    const QImage picture = ClipboardPicture();
+                    ExpectPicture(picture, input);
+                    if (tab == 0)
+                        inkOnFirstTab = InkBounds(picture);
+                    // The "Weld" tab's top margin is 6, the others' 1.
+                    EXPECT_EQ(InkBounds(picture), inkOnFirstTab.translated(0, tab == WeldTab ? 5 : 0));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PreviewWindowTest, PasteSizeWithImageOnlyOffCopiesTheTopTextAgain)
+{
+    TMainForm* f = MainForm;
+    Pick(f->SymbolCombobox, 1);
+    const QString top = f->TopDisplayEdit->Text();
+    ASSERT_FALSE(top.isEmpty());
+    SetClipboardText("something else");
+    ShowSymbolTab(4);
+    Pick(f->FontSizeCombo, f->FontSizeCombo->IndexOf("12"));
+    EXPECT_EQ(ClipboardText(), top);
+    EXPECT_FALSE(ClipboardHasImage());
+    EXPECT_EQ(f->TopDisplayEdit->Text(), top);
+    EXPECT_TRUE(f->Image1->isHidden());
+}
+
+TEST_F(PreviewWindowTest, TickingImageOnlyWithTextOnTopPutsThePictureOutAtOnce)
+{
+    TMainForm* f = MainForm;
+    Pick(f->SymbolCombobox, 1);
+    const QString top = f->TopDisplayEdit->Text();
+    ASSERT_EQ(ClipboardText(), top);
+    Click(f->ImageOnly);
+    ASSERT_TRUE(ClipboardHasImage());
+    PreviewInput input;
+    input.TopText = top;
+    ExpectPicture(ClipboardPicture(), input);
+    EXPECT_FALSE(f->Image1->isHidden());
 }
