@@ -126,8 +126,9 @@ bool HasLineBreakOrNul(const QString& text)
 // A name that reads back as itself from a line of its own.
 bool IsPlainName(const QString& name)
 {
-    return !name.isEmpty() && !name.startsWith(u' ') && !name.startsWith(u'\t') && !name.endsWith(u' ')
-           && !name.endsWith(u'\t') && !HasLineBreakOrNul(name);
+    const QByteArray bytes = name.toUtf8();
+    return !bytes.isEmpty() && Trimmed(bytes, 0, bytes.size()) == std::pair<qsizetype, qsizetype>(0, bytes.size())
+           && !HasLineBreakOrNul(name);
 }
 
 void CheckStorable(const QString& section, const QString& ident, const QString& value)

@@ -23,6 +23,7 @@
 //   which is not UTF-8 reads as missing, and writing to it makes
 //   UpdateFile() throw in the same way, so the values it holds are not
 //   replaced by defaults.
+//
 // Writing
 // - WriteString/WriteBool change the memory copy and mark it changed, even
 //   when the value is the same.

@@ -453,6 +453,7 @@ TEST_F(IniFileTest, RejectsNamesAndValuesThatWouldBreakTheFile)
         {"S", "k", "1\n[Evil]"}, {"S", "k", "a\rb"},  {"S", "k", QString(QChar(u'\0'))},
         {"S", "a=b", "v"},       {"S", ";k", "v"},    {"S", "[k", "v"},
         {"S", "", "v"},          {"S", " k", "v"},    {"S", "k\n", "v"},
+        {"S", "k\t", "v"},
         {"a]b", "k", "v"},       {"", "k", "v"},      {"S ", "k", "v"},
     };
     TIniFile ini(path);
