@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -18,30 +19,56 @@ enum class Kind { Blank, Comment, Section, Key, Other };
 struct Entry {
     Kind kind = Kind::Other;
     QString name;
-    qsizetype valueStart = -1; // byte offset of a key's value in its line
+    // A key's value: the bytes of its line from valueStart up to valueEnd,
+    // without the blanks and tabs around it.
+    qsizetype valueStart = -1;
+    qsizetype valueEnd = -1;
 };
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The part of text[from, to) without blanks and tabs at its ends. Both are
+// one byte in UTF-8 and never part of another character, and so are "[",
+// "]", "=", ";" and "#": cutting at them is safe in any line.
+std::pair<qsizetype, qsizetype> Trimmed(const QByteArray& text, qsizetype from, qsizetype to)
+{
+    while (from < to && IsBlank(text[from]))
+        ++from;
+    while (to > from && IsBlank(text[to - 1]))
+        --to;
+    return {from, to};
+}
+
+QString TrimmedText(const QByteArray& text, qsizetype from, qsizetype to)
+{
+    const auto [start, end] = Trimmed(text, from, to);
+    return QString::fromUtf8(text.mid(start, end - start));
+}
 
 Entry Classify(const QByteArray& text)
 {
-    const QString line = QString::fromUtf8(text).trimmed();
-    if (line.isEmpty())
-        return {Kind::Blank, {}, -1};
-    if (line.startsWith(u';') || line.startsWith(u'#'))
-        return {Kind::Comment, {}, -1};
-    if (line.startsWith(u'[')) {
-        const qsizetype close = line.indexOf(u']');
-        if (close > 0)
-            return {Kind::Section, line.mid(1, close - 1).trimmed(), -1};
+    const auto [start, end] = Trimmed(text, 0, text.size());
+    if (start == end)
+        return {Kind::Blank, {}};
+    if (text[start] == ';' || text[start] == '#')
+        return {Kind::Comment, {}};
+    if (text[start] == '[') {
+        const qsizetype close = text.indexOf(']', start);
+        if (close > start)
+            return {Kind::Section, TrimmedText(text, start + 1, close)};
     }
-    // "=" is one byte in UTF-8 and never part of another character, so the
-    // byte offset is safe to cut at.
     const qsizetype equals = text.indexOf('=');
     if (equals >= 0) {
-        const QString name = QString::fromUtf8(text.left(equals)).trimmed();
-        if (!name.isEmpty())
-            return {Kind::Key, name, equals + 1};
+        const QString name = TrimmedText(text, 0, equals);
+        if (!name.isEmpty()) {
+            const auto [valueStart, valueEnd] = Trimmed(text, equals + 1, text.size());
+            return {Kind::Key, name, valueStart, valueEnd};
+        }
     }
-    return {Kind::Other, {}, -1};
+    return {Kind::Other, {}};
 }
 
 bool SameName(const QString& a, const QString& b)
@@ -99,7 +126,9 @@ bool HasLineBreakOrNul(const QString& text)
 // A name that reads back as itself from a line of its own.
 bool IsPlainName(const QString& name)
 {
-    return !name.isEmpty() && name == name.trimmed() && !HasLineBreakOrNul(name);
+    const QByteArray bytes = name.toUtf8();
+    return !bytes.isEmpty() && Trimmed(bytes, 0, bytes.size()) == std::pair<qsizetype, qsizetype>(0, bytes.size())
+           && !HasLineBreakOrNul(name);
 }
 
 void CheckStorable(const QString& section, const QString& ident, const QString& value)
@@ -113,11 +142,10 @@ void CheckStorable(const QString& section, const QString& ident, const QString& 
         throw Exception(QStringLiteral("The value of \"%1\" cannot be stored: it holds a line break.").arg(ident));
 }
 
-bool IsUtf8Text(const QByteArray& bytes)
+// Stateless, so a character cut off at the end counts as an error too.
+bool IsUtf8(const QByteArray& bytes)
 {
-    if (bytes.contains('\0'))
-        return false;
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = decoder(bytes);
     return !decoder.hasError();
 }
@@ -135,36 +163,41 @@ void TIniFile::Load()
     if (!file.exists())
         return;
     if (!file.open(QIODevice::ReadOnly)) {
-        m_readError = file.errorString();
+        m_refusal = file.errorString();
         return;
     }
     QByteArray bytes = file.read(MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
-        m_readError = file.errorString();
+        m_refusal = file.errorString();
         return;
     }
     if (bytes.size() > MaxFileSize) {
-        m_readError = QStringLiteral("it is larger than %1 bytes").arg(MaxFileSize);
+        m_refusal = QStringLiteral("it is larger than %1 bytes").arg(MaxFileSize);
         return;
     }
     m_bom = bytes.isEmpty() || bytes.startsWith(Utf8Bom);
     if (bytes.startsWith(Utf8Bom))
         bytes.remove(0, Utf8Bom.size());
-    if (!IsUtf8Text(bytes)) {
-        m_readError = QStringLiteral("it is not UTF-8 text");
+    // Binary, or text in a wide encoding. Lines that merely are not UTF-8
+    // are kept, and refused only where they are read (SectionReadable).
+    if (bytes.contains('\0')) {
+        m_refusal = QStringLiteral("it is not UTF-8 text");
         return;
     }
 
+    // A line ends in LF, CR LF, or a CR alone as older systems wrote it.
     qsizetype start = 0;
     while (start < bytes.size()) {
-        const qsizetype lf = bytes.indexOf('\n', start);
-        if (lf < 0) {
-            m_lines.append({bytes.mid(start), {}});
-            break;
-        }
-        const qsizetype end = (lf > start && bytes[lf - 1] == '\r') ? lf - 1 : lf;
-        m_lines.append({bytes.mid(start, end - start), bytes.mid(end, lf + 1 - end)});
-        start = lf + 1;
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        qsizetype next = end;
+        if (next < bytes.size() && bytes[next] == '\r')
+            ++next;
+        if (next < bytes.size() && bytes[next] == '\n')
+            ++next;
+        m_lines.append({bytes.mid(start, end - start), bytes.mid(end, next - end)});
+        start = next;
     }
     if (!m_lines.isEmpty() && !m_lines.first().end.isEmpty())
         m_lineEnd = m_lines.first().end;
@@ -181,6 +214,19 @@ int TIniFile::FindKey(const QString& Section, const QString& Ident) const
             return i;
     }
     return -1;
+}
+
+bool TIniFile::SectionReadable(const QString& Section) const
+{
+    bool inSection = false;
+    for (const Line& line : m_lines) {
+        const Entry entry = Classify(line.text);
+        if (entry.kind == Kind::Section)
+            inSection = SameName(entry.name, Section);
+        if (inSection && !IsUtf8(line.text))
+            return false;
+    }
+    return true;
 }
 
 int TIniFile::FindSection(const QString& Section) const
@@ -214,10 +260,11 @@ int TIniFile::AppendSection(const QString& Section)
 QString TIniFile::ReadString(const QString& Section, const QString& Ident, const QString& Default) const
 {
     const int i = FindKey(Section, Ident);
-    if (i < 0)
+    if (i < 0 || !SectionReadable(Section))
         return Default;
     const QByteArray& text = m_lines[i].text;
-    return QString::fromUtf8(text.mid(Classify(text).valueStart));
+    const Entry entry = Classify(text);
+    return QString::fromUtf8(text.mid(entry.valueStart, entry.valueEnd - entry.valueStart));
 }
 
 bool TIniFile::ReadBool(const QString& Section, const QString& Ident, bool Default) const
@@ -229,11 +276,22 @@ bool TIniFile::ReadBool(const QString& Section, const QString& Ident, bool Defau
 void TIniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value)
 {
     CheckStorable(Section, Ident, Value);
+    m_changed = true;
+    // What was read from the section were the defaults, not the user's
+    // values; writing them back would lose those.
+    if (!SectionReadable(Section)) {
+        if (m_refusal.isEmpty())
+            m_refusal = QStringLiteral("its section \"%1\" is not UTF-8 text").arg(Section);
+        return;
+    }
     const QByteArray value = Value.toUtf8();
     const int i = FindKey(Section, Ident);
     if (i >= 0) {
+        // Only the value changes; the blanks around it stay as the user
+        // left them.
         QByteArray& text = m_lines[i].text;
-        text = text.left(Classify(text).valueStart) + value;
+        const Entry entry = Classify(text);
+        text = text.left(entry.valueStart) + value + text.mid(entry.valueEnd);
     } else {
         int header = FindSection(Section);
         if (header < 0)
@@ -250,7 +308,6 @@ void TIniFile::WriteString(const QString& Section, const QString& Ident, const Q
         }
         InsertLine(after, Ident.toUtf8() + '=' + value);
     }
-    m_changed = true;
 }
 
 void TIniFile::WriteBool(const QString& Section, const QString& Ident, bool Value)
@@ -271,12 +328,15 @@ void TIniFile::UpdateFile()
     if (!m_changed)
         return;
     const QString name = QDir::toNativeSeparators(m_fileName);
-    if (!m_readError.isEmpty())
+    if (!m_refusal.isEmpty())
         throw EFCreateError(QStringLiteral("Cannot write \"%1\": it could not be read (%2), so it was not overwritten.")
-                                .arg(name, m_readError));
+                                .arg(name, m_refusal));
     // QSaveFile writes a temporary file beside the target and renames it over
     // the target on commit; on any failure the temporary file is removed.
+    // Where the folder takes no new file it writes the file in place, which
+    // a writable file in a read-only folder allows.
     QSaveFile file(m_fileName);
+    file.setDirectWriteFallback(true);
     const QByteArray bytes = Contents();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw EFCreateError(QStringLiteral("Cannot write \"%1\": %2").arg(name, file.errorString()));

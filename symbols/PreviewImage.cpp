@@ -118,7 +118,6 @@ bool RenderPreview(const PreviewInput& input, TBitmap& Bitmap)
     H = std::max(H, LowestTextBottom(input, TH, BH, m));
     H = static_cast<float>(static_cast<long double>(H) * S);
     W = static_cast<float>(static_cast<long double>(W) * S);
-    const QRectF background(0, 0, W, H);
     canvas.EndScene();
 
     Bitmap.SetSize(RoundHalfEven(W), RoundHalfEven(H));
@@ -127,7 +126,9 @@ bool RenderPreview(const PreviewInput& input, TBitmap& Bitmap)
         return false;
     canvas.Font() = input.Font;
     canvas.Font().setPointSizeF(small);
-    canvas.FillRect(background, Background);
+    // The whole bitmap, not the unrounded W x H: where the size was rounded
+    // up, that would leave the last row or column partly see-through.
+    canvas.FillRect(QRectF(0, 0, Bitmap.Width(), Bitmap.Height()), Background);
     if (!input.TopText.isEmpty())
         canvas.FillText(TextRect(Bitmap, CW, static_cast<float>(m + 1)), input.TopText, Ink);
     if (!input.BottomText.isEmpty())

@@ -1,3 +1,5 @@
+#include "Unprivileged.h"
+
 #include "platform/SysUtils.h"
 #include "platform/TIniFile.h"
 
@@ -6,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 
 namespace {
@@ -118,7 +121,7 @@ TEST_F(IniFileTest, WritingKeepsTheRestOfTheFile)
          "[VexaWizard]\r\nFontSize=12\r\nImageOnly=0\r\n\r\n[A]\r\nx=1\r\n"},
         {"comments, blank lines and unknown lines stay in their places",
          "; settings\n[VexaWizard]\n; size\nFontSize = 9\n\nnot a key\n; next\n\n[A]\n",
-         "; settings\n[VexaWizard]\n; size\nFontSize =12\n\nnot a key\nImageOnly=0\n; next\n\n[A]\n"},
+         "; settings\n[VexaWizard]\n; size\nFontSize = 12\n\nnot a key\nImageOnly=0\n; next\n\n[A]\n"},
         {"keys before any section and commented keys are not the section's",
          "FontSize=1\n[VexaWizard]\n;ImageOnly=1\n",
          "FontSize=1\n[VexaWizard]\nFontSize=12\nImageOnly=0\n;ImageOnly=1\n"},
@@ -138,13 +141,61 @@ TEST_F(IniFileTest, WritingKeepsTheRestOfTheFile)
     }
 }
 
-TEST_F(IniFileTest, ValuesAreReadAsWritten)
+// Files edited by hand or on other systems. Writing FontSize "14" and
+// ImageOnly "0" changes the values only: blanks, tabs and line ends stay.
+TEST_F(IniFileTest, HandEditedLinesAreReadAndUpdatedInPlace)
+{
+    const struct {
+        const char* name;
+        QByteArray before;
+        QString fontSize;
+        bool imageOnly;
+        QByteArray after;
+    } cases[] = {
+        {"blanks around the equals sign",
+         "[VexaWizard]\nFontSize = 12\nImageOnly = 1\n", "12", true,
+         "[VexaWizard]\nFontSize = 14\nImageOnly = 0\n"},
+        {"a trailing blank, a tab after the equals sign",
+         "[VexaWizard]\nFontSize=12 \nImageOnly=\t1\n", "12", true,
+         "[VexaWizard]\nFontSize=14 \nImageOnly=\t0\n"},
+        {"blanks and tabs around the names",
+         "[VexaWizard]\n  FontSize\t=12\n\tImageOnly =1\t \n", "12", true,
+         "[VexaWizard]\n  FontSize\t=14\n\tImageOnly =0\t \n"},
+        {"an empty value with blanks takes the new one after them",
+         "[VexaWizard]\nFontSize =  \nImageOnly = 1", "", true,
+         "[VexaWizard]\nFontSize =  14\nImageOnly = 0"},
+        {"CR LF line ends stay",
+         "[Other]\r\nx = 1\r\n\r\n[VexaWizard]\r\nFontSize = 12\r\nImageOnly = 1\r\n", "12", true,
+         "[Other]\r\nx = 1\r\n\r\n[VexaWizard]\r\nFontSize = 14\r\nImageOnly = 0\r\n"},
+        {"CR alone ends a line",
+         "[Other]\rFontSize=9\r\r[VexaWizard]\rFontSize=12\rImageOnly=1\r", "12", true,
+         "[Other]\rFontSize=9\r\r[VexaWizard]\rFontSize=14\rImageOnly=0\r"},
+        {"a key added to a file with CR line ends takes CR",
+         "[VexaWizard]\rFontSize = 12\r\r[Next]\r", "12", false,
+         "[VexaWizard]\rFontSize = 14\rImageOnly=0\r\r[Next]\r"},
+        {"CR, CR LF and LF in one file",
+         "[VexaWizard]\rFontSize=12\r\nImageOnly=1\n\r", "12", true,
+         "[VexaWizard]\rFontSize=14\r\nImageOnly=0\n\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store(c.before);
+        TIniFile ini(path);
+        EXPECT_EQ(ini.ReadString("VexaWizard", "FontSize", "d"), c.fontSize);
+        EXPECT_EQ(ini.ReadBool("VexaWizard", "ImageOnly", false), c.imageOnly);
+        SaveSettings(ini, "14", false);
+        EXPECT_EQ(Stored(), c.after);
+    }
+}
+
+TEST_F(IniFileTest, ValuesAreReadWithoutTheirOuterBlanks)
 {
     Store("Loose=1\n"
           "[S]\n"
           "  Key One  =a=b\n"
           "Empty=\n"
-          "Spaced= x \n"
+          "Spaced=\t x  y \t\n"
+          "Blanks= \t \n"
           "Gr\xC3\xB6\xC3\x9F" "e=\xC3\x84\n"
           "Twice=1\n"
           "Twice=2\n"
@@ -154,7 +205,8 @@ TEST_F(IniFileTest, ValuesAreReadAsWritten)
     TIniFile ini(path);
     EXPECT_EQ(ini.ReadString("s", "KEY ONE", "d"), "a=b");
     EXPECT_EQ(ini.ReadString("S", "Empty", "d"), "");
-    EXPECT_EQ(ini.ReadString("S", "Spaced", "d"), " x ");
+    EXPECT_EQ(ini.ReadString("S", "Spaced", "d"), "x  y");
+    EXPECT_EQ(ini.ReadString("S", "Blanks", "d"), "");
     EXPECT_EQ(ini.ReadString("S", QString::fromUtf8("gr\xC3\xB6\xC3\x9F" "e"), "d"), QString::fromUtf8("\xC3\x84"));
     EXPECT_EQ(ini.ReadString("S", "Twice", "d"), "1");
     EXPECT_EQ(ini.ReadString("S", "Later", "d"), "3");
@@ -183,7 +235,8 @@ TEST_F(IniFileTest, ReadBoolTakesTheValueAsAWholeNumber)
         {"000", true, false},        {"2147483647", true, true},  {"-2147483648", true, true},
         {"0xFFFFFFFF", true, true},  {"true", false, false},      {"", false, false},
         {"x1", false, false},        {"0x", false, false},        {"-", false, false},
-        {"-0x", false, false},       {" 1", false, false},        {"1 ", false, false},
+        {"-0x", false, false},       {"\t1 ", true, true},       {"- 1", false, false},
+        {"1 0", false, false},
         {"1.0", false, false},       {"0x1g", false, false},      {"2147483648", false, false},
         {"-2147483649", false, false}, {"0x100000000", false, false}, {"99999999999999999999", false, false},
         {"\xD9\xA1", false, false}, // a digit of another script
@@ -225,17 +278,25 @@ TEST_F(IniFileTest, WritesOnlyThroughUpdateFileAndOnlyWhenChanged)
     EXPECT_EQ(Stored(), "changed again\n");
 }
 
+// The values read would be the defaults, so writing them would lose the
+// user's own.
 TEST_F(IniFileTest, UnreadableFileIsNeverOverwritten)
 {
     const QByteArray settings = "[VexaWizard]\nFontSize=12\nImageOnly=1\n";
     const struct {
         const char* name;
         QByteArray bytes;
+        const char* reason;
     } cases[] = {
-        {"invalid UTF-8", settings + "Name=\xC0\xAF\n"},
-        {"UTF-16 with its mark", QByteArray("\xFF\xFE[\0S\0]\0\n\0", 10)},
-        {"a NUL byte", settings + QByteArray("x=\0\n", 4)},
-        {"too large", settings + QByteArray(TIniFile::MaxFileSize, ';')},
+        {"invalid UTF-8 in the section", settings + "Name=\xC0\xAF\n", "not UTF-8 text"},
+        {"a Latin-1 comment in the section", "[VexaWizard]\n; caf\xE9\nFontSize=12\nImageOnly=1\n", "not UTF-8 text"},
+        {"Latin-1 on the section's own line", "[VexaWizard] ; caf\xE9\nFontSize=12\nImageOnly=1\n", "not UTF-8 text"},
+        {"Latin-1 where the section goes on later",
+         settings + "[Other]\nx=1\n[vexawizard]\nName=\xE9t\xE9\n", "not UTF-8 text"},
+        {"a character cut off at the end of the section", settings + "Name=\xC3", "not UTF-8 text"},
+        {"UTF-16 with its mark", QByteArray("\xFF\xFE[\0S\0]\0\n\0", 10), "not UTF-8 text"},
+        {"a NUL byte", "[Other]\n" + QByteArray("x=\0\n", 4) + settings, "not UTF-8 text"},
+        {"too large", settings + QByteArray(TIniFile::MaxFileSize, ';'), "larger than"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,8 +306,48 @@ TEST_F(IniFileTest, UnreadableFileIsNeverOverwritten)
         EXPECT_FALSE(ini.ReadBool("VexaWizard", "ImageOnly", false));
         ini.WriteString("VexaWizard", "FontSize", "9");
         const QString message = UpdateFailure(ini);
-        EXPECT_TRUE(message.contains(path) && message.contains("not overwritten")) << message.toStdString();
+        EXPECT_TRUE(message.contains(path) && message.contains("not overwritten") && message.contains(c.reason))
+            << message.toStdString();
         EXPECT_EQ(Stored(), c.bytes);
+    }
+}
+
+// Lines of other programs or of older editors need not be UTF-8: they are
+// not ours to read, and they are written back byte for byte.
+TEST_F(IniFileTest, OtherEncodingsOutsideTheSectionAreKept)
+{
+    const QByteArray settings = "[VexaWizard]\nFontSize=12\nImageOnly=1\n";
+    const struct {
+        const char* name;
+        QByteArray before, after;
+    } cases[] = {
+        {"a Latin-1 comment in another section",
+         "[Other]\n; caf\xE9\n\n" + settings,
+         "[Other]\n; caf\xE9\n\n[VexaWizard]\nFontSize=9\nImageOnly=0\n"},
+        {"Latin-1 ahead of every section, with CR LF",
+         "; Andr\xE9's notes\r\n[VexaWizard]\r\nFontSize=12\r\nImageOnly=1\r\n",
+         "; Andr\xE9's notes\r\n[VexaWizard]\r\nFontSize=9\r\nImageOnly=0\r\n"},
+        {"a later section with a Latin-1 name and value",
+         settings + "[Caf\xE9]\nName=\xE9t\xE9\n",
+         "[VexaWizard]\nFontSize=9\nImageOnly=0\n[Caf\xE9]\nName=\xE9t\xE9\n"},
+        {"a character cut off at the end of another section",
+         settings + "[Other]\nName=\xC3",
+         "[VexaWizard]\nFontSize=9\nImageOnly=0\n[Other]\nName=\xC3"},
+        {"no section of ours yet",
+         "[Other]\nName=\xE9t\xE9",
+         "[Other]\nName=\xE9t\xE9\n\n[VexaWizard]\nFontSize=9\nImageOnly=0\n\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store(c.before);
+        TIniFile ini(path);
+        const bool ours = c.before.contains("[VexaWizard]");
+        EXPECT_EQ(ini.ReadString("VexaWizard", "FontSize", "d"), ours ? "12" : "d");
+        EXPECT_EQ(ini.ReadBool("VexaWizard", "ImageOnly", false), ours);
+        ini.WriteString("VexaWizard", "FontSize", "9");
+        ini.WriteBool("VexaWizard", "ImageOnly", false);
+        EXPECT_EQ(UpdateFailure(ini), "");
+        EXPECT_EQ(Stored(), c.after);
     }
 }
 
@@ -285,6 +386,65 @@ TEST_F(IniFileTest, FailedWriteRaisesAndLeavesNothingBehind)
     EXPECT_EQ(Stored(), Bom + "[VexaWizard]\nFontSize=14\nImageOnly=1\n\n");
 }
 
+// A temporary file renamed over the old one where the folder takes new
+// files, so a failed write never leaves half a file; where it takes none, a
+// file that may be written is written in place.
+TEST_F(IniFileTest, WritesThroughATemporaryFileWhereTheFolderAllowsElseInPlace)
+{
+    enum class Outcome { Replaced, InPlace, Refused };
+    const struct {
+        const char* name;
+        mode_t folderMode, fileMode; // file mode 0: no file
+        Outcome outcome;
+    } cases[] = {
+        {"writable folder", 0777, 0666, Outcome::Replaced},
+        {"writable folder, no file yet", 0777, 0, Outcome::Replaced},
+        {"writable folder, read-only file", 0777, 0444, Outcome::Refused},
+        {"read-only folder, writable file", 0555, 0666, Outcome::InPlace},
+        {"read-only folder, read-only file", 0555, 0444, Outcome::Refused},
+        {"read-only folder, no file", 0555, 0, Outcome::Refused},
+    };
+    const QByteArray before = "; mine\n[VexaWizard]\nFontSize=12\nImageOnly=1\n";
+    const auto inode = [this] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0700), 0);
+        QFile::remove(path);
+        if (c.fileMode != 0) {
+            Store(before);
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.fileMode), 0);
+        }
+        const ino_t inodeBefore = inode();
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folderMode), 0);
+        QString failure;
+        const bool ran = RunUnprivileged([&] {
+            TIniFile ini(path);
+            ini.WriteString("VexaWizard", "FontSize", "14");
+            failure = UpdateFailure(ini);
+        });
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0700), 0);
+        if (!ran)
+            GTEST_SKIP() << "cannot run as a user without privileges";
+
+        EXPECT_EQ(Entries(), c.fileMode != 0 || c.outcome != Outcome::Refused ? QStringList{"VexaWizard.ini"}
+                                                                               : QStringList{});
+        if (c.outcome == Outcome::Refused) {
+            EXPECT_TRUE(failure.contains(path)) << failure.toStdString();
+            if (c.fileMode != 0)
+                EXPECT_EQ(Stored(), before);
+            continue;
+        }
+        EXPECT_EQ(failure, "");
+        EXPECT_EQ(Stored(), c.fileMode != 0 ? "; mine\n[VexaWizard]\nFontSize=14\nImageOnly=1\n"
+                                            : Bom + "[VexaWizard]\nFontSize=14\n\n");
+        if (c.fileMode != 0)
+            EXPECT_EQ(inode() == inodeBefore, c.outcome == Outcome::InPlace);
+    }
+}
+
 TEST_F(IniFileTest, RejectsNamesAndValuesThatWouldBreakTheFile)
 {
     const struct {
@@ -293,6 +453,7 @@ TEST_F(IniFileTest, RejectsNamesAndValuesThatWouldBreakTheFile)
         {"S", "k", "1\n[Evil]"}, {"S", "k", "a\rb"},  {"S", "k", QString(QChar(u'\0'))},
         {"S", "a=b", "v"},       {"S", ";k", "v"},    {"S", "[k", "v"},
         {"S", "", "v"},          {"S", " k", "v"},    {"S", "k\n", "v"},
+        {"S", "k\t", "v"},
         {"a]b", "k", "v"},       {"", "k", "v"},      {"S ", "k", "v"},
     };
     TIniFile ini(path);

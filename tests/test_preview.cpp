@@ -1,5 +1,8 @@
+#include "MainWindowFixture.h"
+
 #include "platform/Canvas.h"
 #include "symbols/PreviewImage.h"
+#include "ui/MainUnit.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -8,6 +11,7 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -39,6 +43,18 @@ QRect InkBounds(const QImage& image)
             if (qGray(paper.pixel(x, y)) < 128)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
+}
+
+// The least opacity of any pixel: 255 when the picture has no see-through
+// spot, such as a last row or column the background only partly covers.
+int LowestAlpha(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    int lowest = 255;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            lowest = std::min(lowest, qAlpha(argb.pixel(x, y)));
+    return lowest;
 }
 
 class FontTest : public testing::Test {
@@ -249,11 +265,11 @@ protected:
         EXPECT_EQ(call.color.rgba(), 0xFF000000u);
     }
 
-    // The white background over the whole picture comes first.
-    void ExpectBackground(const CanvasCall& call, float width, float height) const
+    // The white background over the whole bitmap comes first.
+    void ExpectBackground(const CanvasCall& call) const
     {
         EXPECT_EQ(call.kind, CanvasCall::Kind::FillRect);
-        EXPECT_EQ(call.rect, QRectF(0, 0, width, height));
+        EXPECT_EQ(call.rect, QRectF(0, 0, bitmap.Width(), bitmap.Height()));
         EXPECT_EQ(call.color.rgba(), 0xFFFFFFFFu);
     }
 
@@ -304,7 +320,7 @@ TEST_F(PreviewTest, TopLineOnlyFitsItsWholeText)
         EXPECT_EQ(bitmap.Width(), RoundHalfEven(TW + 6.0L));
         EXPECT_EQ(bitmap.Height(), RoundHalfEven(c.y + TH));
         ASSERT_EQ(calls.size(), 2u);
-        ExpectBackground(calls[0], TW + 6, c.y + TH);
+        ExpectBackground(calls[0]);
         ExpectText(calls[1], "Hgjy", 2, c.y, 10);
         EXPECT_EQ(InkBounds(bitmap.Image()), InkWithRoomBelow());
     }
@@ -457,6 +473,30 @@ TEST_F(PreviewTest, PasteSizeSetsTheSmallAndLargeSizes)
     }
 }
 
+// Pasted where transparency is flattened, a partly see-through edge shows as
+// a line along it. The picture's size is rounded up as often as down.
+TEST_F(PreviewTest, EveryPixelIsOpaque)
+{
+    const QString texts[] = {"H", "Top line", "Hgjy 0.05", "WWWW"};
+    const int sizes[] = {0, 8, 9, 11, 14, 36};
+    for (const QString& text : texts) {
+        for (const int size : sizes) {
+            for (const bool composite : {false, true}) {
+                SCOPED_TRACE(testing::Message() << text.toStdString() << " size " << size
+                                                << (composite ? " with composite" : ""));
+                input.TopText = text;
+                input.BottomText = text.left(3);
+                input.SizeChosen = size != 0;
+                input.PasteSize = size;
+                input.CompositeChosen = composite;
+                input.Composite = composite ? Bracket : QString();
+                ASSERT_TRUE(Render());
+                EXPECT_EQ(LowestAlpha(bitmap.Image()), 255);
+            }
+        }
+    }
+}
+
 TEST_F(PreviewTest, BothLinesEmptyLeaveTheBitmapAlone)
 {
     bitmap.SetSize(17, 9);
@@ -485,4 +525,135 @@ TEST_F(PreviewTest, ClipboardReceivesThePicture)
     EXPECT_EQ(pasted.size(), QSize(bitmap.Width(), bitmap.Height()));
     EXPECT_EQ(pasted.convertToFormat(bitmap.Image().format()), bitmap.Image());
     EXPECT_TRUE(clipboard->text().isEmpty());
+}
+
+// From the window's controls to the picture: which symbol tab is active, the
+// paste size, the composite symbol and which lines have text. The expected
+// picture is drawn from the choices as the test states them.
+class PreviewWindowTest : public MainWindowTest {
+protected:
+    static constexpr int WeldTab = 3;
+
+    static void ShowSymbolTab(int index)
+    {
+        MainForm->SymbolTabControl->SetTabIndex(index);
+        QCoreApplication::processEvents();
+    }
+    static void ShowLine(int index)
+    {
+        MainForm->EditTabControl->SetTabIndex(index);
+        QCoreApplication::processEvents();
+    }
+    static QImage ClipboardPicture()
+    {
+        return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    // The picture for these choices, in the Top display line's font.
+    static QImage Expected(PreviewInput input)
+    {
+        input.Font = MainForm->TopDisplayEdit->font();
+        TBitmap bitmap;
+        return RenderPreview(input, bitmap) ? bitmap.Image() : QImage();
+    }
+    static void ExpectPicture(const QImage& picture, const PreviewInput& input)
+    {
+        const QImage expected = Expected(input);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), expected.size());
+        EXPECT_EQ(InkBounds(picture), InkBounds(expected));
+        EXPECT_EQ(LowestAlpha(picture), 255);
+        EXPECT_TRUE(picture == expected) << "pixels differ";
+    }
+};
+
+TEST_F(PreviewWindowTest, PictureFollowsTabPasteSizeCompositeAndLines)
+{
+    const struct {
+        const char* name;
+        bool top, bottom;
+    } lineCases[] = {{"Top only", true, false}, {"Bottom only", false, true}, {"both lines", true, true}};
+    const QString sizes[] = {"", "8", "36"};
+    for (const auto& lines : lineCases) {
+        for (const QString& size : sizes) {
+            for (const bool composite : {false, true}) {
+                SCOPED_TRACE(testing::Message() << lines.name << ", paste size \"" << size.toStdString() << "\""
+                                                << (composite ? ", composite symbol" : ""));
+                StopProgram();
+                StartProgram();
+                TMainForm* f = MainForm;
+                Click(f->ImageOnly);
+                if (!size.isEmpty()) {
+                    ShowSymbolTab(4);
+                    Pick(f->FontSizeCombo, f->FontSizeCombo->IndexOf(size));
+                    ShowSymbolTab(0);
+                }
+                if (lines.top) {
+                    Pick(f->SymbolCombobox, 1);
+                    Pick(f->Datum1Combobox, 1);
+                }
+                if (lines.bottom) {
+                    ShowLine(1);
+                    Pick(f->SymbolCombobox, 4);
+                    Type(f->ToleranceText, "0.05");
+                }
+                // Last, on the line with text: both lines share it.
+                if (composite)
+                    Pick(f->Composite, 2);
+                const QString top = f->TopDisplayEdit->Text();
+                const QString bottom = f->BottomDisplayEdit->Text();
+                ASSERT_EQ(top.isEmpty(), !lines.top);
+                ASSERT_EQ(bottom.isEmpty(), !lines.bottom);
+
+                QRect inkOnFirstTab;
+                for (int tab = 0; tab < 5; ++tab) {
+                    SCOPED_TRACE(testing::Message() << "symbol tab " << tab);
+                    ShowSymbolTab(tab);
+                    Click(f->ClipboardButton);
+                    PreviewInput input;
+                    input.TopText = top;
+                    input.BottomText = bottom;
+                    input.SizeChosen = !size.isEmpty();
+                    input.PasteSize = size.toInt();
+                    input.CompositeChosen = composite;
+                    input.Composite = composite ? f->Composite->ItemText(2) : QString();
+                    input.WeldTab = tab == WeldTab;
+                    const QImage picture = ClipboardPicture();
+                    ExpectPicture(picture, input);
+                    if (tab == 0)
+                        inkOnFirstTab = InkBounds(picture);
+                    // The "Weld" tab's top margin is 6, the others' 1.
+                    EXPECT_EQ(InkBounds(picture), inkOnFirstTab.translated(0, tab == WeldTab ? 5 : 0));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PreviewWindowTest, PasteSizeWithImageOnlyOffCopiesTheTopTextAgain)
+{
+    TMainForm* f = MainForm;
+    Pick(f->SymbolCombobox, 1);
+    const QString top = f->TopDisplayEdit->Text();
+    ASSERT_FALSE(top.isEmpty());
+    SetClipboardText("something else");
+    ShowSymbolTab(4);
+    Pick(f->FontSizeCombo, f->FontSizeCombo->IndexOf("12"));
+    EXPECT_EQ(ClipboardText(), top);
+    EXPECT_FALSE(ClipboardHasImage());
+    EXPECT_EQ(f->TopDisplayEdit->Text(), top);
+    EXPECT_TRUE(f->Image1->isHidden());
+}
+
+TEST_F(PreviewWindowTest, TickingImageOnlyWithTextOnTopPutsThePictureOutAtOnce)
+{
+    TMainForm* f = MainForm;
+    Pick(f->SymbolCombobox, 1);
+    const QString top = f->TopDisplayEdit->Text();
+    ASSERT_EQ(ClipboardText(), top);
+    Click(f->ImageOnly);
+    ASSERT_TRUE(ClipboardHasImage());
+    PreviewInput input;
+    input.TopText = top;
+    ExpectPicture(ClipboardPicture(), input);
+    EXPECT_FALSE(f->Image1->isHidden());
 }

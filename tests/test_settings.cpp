@@ -1,12 +1,15 @@
 // The settings file and image-only mode, across restarts.
 #include "MainWindowFixture.h"
 #include "TestHelpers.h"
+#include "Unprivileged.h"
 
 #include "support/AppInfo.h"
 #include "ui/MainUnit.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 namespace {
 const QByteArray Bom = "\xEF\xBB\xBF";
@@ -85,4 +88,40 @@ TEST_F(SettingsTest, AFailedWriteIsReportedAndTheWindowStillCloses)
     EXPECT_FALSE(MainForm->isVisible());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("VexaWizard.ini")) << messages[0].toStdString();
+}
+
+// A file edited by hand: blanks around "=", a tab, CR LF line ends, and text
+// of another program in Latin-1. The values are read, and the close writes
+// back exactly the bytes it read.
+TEST_F(SettingsTest, AHandEditedFileIsReadAndKeptByteForByte)
+{
+    const QByteArray before = "; caf\xE9 au lait\r\n[Other]\r\nName = Andr\xE9\r\n\r\n"
+                              "[VexaWizard]\r\nFontSize = 12\r\nImageOnly =\t1 \r\n";
+    ASSERT_TRUE(WriteAll(IniPath(), before));
+    StartProgram();
+    EXPECT_EQ(MainForm->FontSizeCombo->currentText(), "12");
+    EXPECT_TRUE(MainForm->ImageOnly->IsChecked());
+    MainForm->close();
+    EXPECT_EQ(messages, QStringList{});
+    EXPECT_EQ(ReadAll(IniPath()), before);
+}
+
+// The data folder takes no new files, but the settings file may be written.
+TEST_F(SettingsTest, AReadOnlyDataFolderStillTakesTheSettings)
+{
+    const QString folder = QFileInfo(IniPath()).path();
+    ASSERT_TRUE(WriteAll(IniPath(), "[VexaWizard]\nFontSize=\nImageOnly=0\n"));
+    // Traversable for whoever the close runs as.
+    ASSERT_EQ(::chmod(QFile::encodeName(HomePath()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(IniPath()).constData(), 0666), 0);
+    StartProgram();
+    Pick(MainForm->FontSizeCombo, MainForm->FontSizeCombo->IndexOf("12"));
+    Click(MainForm->ImageOnly);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    const bool ran = RunUnprivileged([] { MainForm->close(); });
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    if (!ran)
+        GTEST_SKIP() << "cannot run as a user without privileges";
+    EXPECT_EQ(messages, QStringList{});
+    EXPECT_EQ(ReadAll(IniPath()), "[VexaWizard]\nFontSize=12\nImageOnly=1\n");
 }
