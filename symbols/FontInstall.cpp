@@ -2,6 +2,7 @@
 
 #include "fonts/FontUnit.h"
 #include "platform/Dialogs.h"
+#include "platform/FontService.h"
 #include "platform/Paths.h"
 #include "symbols/VexaTypes.h"
 #include "ui/MainUnit.h"
@@ -11,6 +12,11 @@
 namespace {
 const QString EmbeddableName = QStringLiteral("Vexa-4001.ttf");
 const QString NonEmbeddableName = QStringLiteral("VexaN-4001.ttf");
+
+QStringList InDeletionOrder(const TFontFileCandidates& c)
+{
+    return {c.SystemEmbeddable, c.SystemNonEmbeddable, c.UserEmbeddable, c.UserNonEmbeddable};
+}
 
 void RefreshFontLabels()
 {
@@ -33,9 +39,13 @@ void ShowTwoLineMessage(const QString& title, const QString& body)
 
 void DeleteFontFiles(const TFontFileCandidates& candidates)
 {
-    for (const QString& path : {candidates.SystemEmbeddable, candidates.SystemNonEmbeddable,
-                                candidates.UserEmbeddable, candidates.UserNonEmbeddable})
+    for (const QString& path : InDeletionOrder(candidates))
         QFile::remove(path);
+}
+
+void KeepFontServiceOffIrregularCandidates()
+{
+    KeepFontServiceOffIrregularFiles(InDeletionOrder(FontFileCandidates()));
 }
 
 void InstallFonts(bool silent)

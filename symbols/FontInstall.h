@@ -16,6 +16,9 @@ TFontFileCandidates FontFileCandidates();
 void ShowTwoLineMessage(const QString& title, const QString& body);
 // Deletes each candidate; failures are ignored.
 void DeleteFontFiles(const TFontFileCandidates& candidates);
+// Keeps the desktop's font service from opening a candidate that is no
+// regular file, such as a named pipe; at start-up, before any text is drawn.
+void KeepFontServiceOffIrregularCandidates();
 // Installs the embeddable font when none is there (reporting unless Silent),
 // then refreshes the font labels.
 void InstallFonts(bool silent);
