@@ -53,6 +53,7 @@ void InstallFonts(bool silent)
     const TFontFileCandidates c = FontFileCandidates();
     const bool userEmbeddable = FileExists(c.UserEmbeddable);
     const bool embeddable = FileExists(c.SystemEmbeddable) || userEmbeddable;
+    bool copied = false;
     if (embeddable) {
         if (!silent)
             ShowTwoLineMessage(QStringLiteral("Embeddable Font is already intstalled"),
@@ -64,13 +65,18 @@ void InstallFonts(bool silent)
         if (!(silent && nonEmbeddable)) {
             DeleteFontFiles(c);
             const QString installed = CopyFontToUserFonts(EmbeddableName);
+            copied = true;
             if (!silent)
                 ShowTwoLineMessage(QStringLiteral("Embeddable Font intstalled"),
                                    QStringLiteral("to ") + installed +
                                        QStringLiteral("\n May need to reboot to take effect."));
         }
     }
-    RefreshFontLabels();
+    // The silent run at start-up follows the window's creation, which has
+    // just shown this same file: when nothing was copied, reading it again
+    // would change no label and only report a damaged file a second time.
+    if (!silent || copied)
+        RefreshFontLabels();
 }
 
 QString GetInstalledFontFile(const QString&)

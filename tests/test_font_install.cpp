@@ -152,7 +152,9 @@ TEST_F(FontInstallTest, ATruncatedInstalledFontIsReportedAndStartUpGoesOn)
     file.write("ab");
     file.close();
     StartProgram();
-    EXPECT_FALSE(messages.isEmpty());
+    // Once, though window creation and the silent install both read the file.
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(UserFonts() + "Vexa-4001.ttf")) << messages[0].toStdString();
     // The window is fully built and composes.
     Pick(MainForm->SymbolCombobox, 1);
     EXPECT_EQ(MainForm->TopDisplayEdit->Text().size(), 3);
