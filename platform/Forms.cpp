@@ -1,9 +1,8 @@
 #include "platform/Forms.h"
 
 #include <QFontMetricsF>
-#include <QPainterPath>
-
 #include <QGuiApplication>
+#include <QPainterPath>
 #include <QScreen>
 
 TFormStyle FormStyle(const QWidget* form)

@@ -20,9 +20,9 @@
 #include "ui/AboutUnit.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionButton>
 
