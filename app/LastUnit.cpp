@@ -12,4 +12,5 @@ void TLastModule::DataModuleCreate()
     Guarded([] { InstallFonts(true); });
     MainForm->DiaLabel->move(MainForm->DiaLabel->x(), MainForm->DiaLabel->y() - 2);
     MainForm->DiaCheckbox->move(MainForm->DiaCheckbox->x(), MainForm->DiaCheckbox->y() + 2);
+    MainForm->FitDiameterLabel();
 }

@@ -3,6 +3,7 @@
 #include "app/LastUnit.h"
 #include "platform/Application.h"
 #include "support/AppInfo.h"
+#include "symbols/FontInstall.h"
 #include "symbols/VexaTypes.h"
 #include "ui/AboutUnit.h"
 #include "ui/MainUnit.h"
@@ -11,6 +12,7 @@ void ModulesStartup()
 {
     AppInfoInitialization();
     VexaTypesInitialization();
+    KeepFontServiceOffIrregularCandidates();
 }
 
 void ModulesShutdown()

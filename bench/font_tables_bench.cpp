@@ -1,9 +1,12 @@
 // Reading a font's 'name' and 'OS/2' tables: our readers beside FreeType's
-// reading of the same tables, on the shipped font and a large system font,
-// in one run so the ratio holds on a noisy machine.
+// reading of the same tables, on the shipped font, a large system font and a
+// made-up font with the most name records a table can hold, in one run so the
+// ratio holds on a noisy machine.
 #include "fonts/FontTables.h"
+#include "tests/FontFileBuilder.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -12,11 +15,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 struct FontFile {
     const char* label;
     std::string path;
+    bool realFont = true; // FreeType opens only whole fonts
 };
 
 void BM_OurReaders(benchmark::State& state, const std::string& path)
@@ -58,22 +63,41 @@ void BM_FreeType(benchmark::State& state, const std::string& path)
     }
     FT_Done_FreeType(library);
 }
+
+// 65,535 name records of an ID no reader wants, so every wanted ID walks the
+// whole table: about 786 KB, read in many windows.
+void WriteManyNameRecordsFont(const QString& path)
+{
+    const std::vector<fontfile::NameRecord> records(0xFFFF, fontfile::NameRecord{3, 300, {}});
+    fontfile::FontFileBuilder()
+        .Table("OS/2", fontfile::OS2Table(0))
+        .Table("name", fontfile::NameTable(records))
+        .WriteTo(path);
+}
 }
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    const QTemporaryDir scratch;
+    const QString manyRecords = scratch.filePath(QStringLiteral("many-name-records.ttf"));
+    WriteManyNameRecordsFont(manyRecords);
     const FontFile files[] = {
         {"shipped", VEXA_BUNDLE_DIR "/Resources/ICONS.dat"},
         {"DejaVuSans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+        {"ManyNameRecords", manyRecords.toStdString(), false},
     };
     for (const FontFile& file : files) {
         if (!QFile::exists(QString::fromStdString(file.path))) {
             std::fprintf(stderr, "missing %s font: %s\n", file.label, file.path.c_str());
             continue;
         }
-        for (auto* b : {benchmark::RegisterBenchmark((std::string("Ours/") + file.label).c_str(), BM_OurReaders, file.path),
-                        benchmark::RegisterBenchmark((std::string("FreeType/") + file.label).c_str(), BM_FreeType, file.path)})
+        std::vector<benchmark::internal::Benchmark*> runs{
+            benchmark::RegisterBenchmark((std::string("Ours/") + file.label).c_str(), BM_OurReaders, file.path)};
+        if (file.realFont)
+            runs.push_back(benchmark::RegisterBenchmark((std::string("FreeType/") + file.label).c_str(), BM_FreeType,
+                                                        file.path));
+        for (auto* b : runs)
             b->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(9)->ReportAggregatesOnly(true);
     }
     benchmark::RunSpecifiedBenchmarks();

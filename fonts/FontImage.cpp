@@ -1,36 +1,70 @@
 #include "fonts/FontImage.h"
 
-#include "platform/Paths.h"
 #include "platform/SysUtils.h"
 
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr qint64 kMinimumFontSize = 50;
 constexpr qint64 kDirectoryStart = 12;
 constexpr qint64 kDirectoryRecordSize = 16;
+constexpr qint64 kDirectoryOffsetField = 8;
 constexpr qint64 kLowestTableOffset = 11;
 constexpr qint64 kWindowAlignment = 4096;
 constexpr char kTrueTypeVersion[4] = {0x00, 0x01, 0x00, 0x00};
+
+// Opened without waiting, so that a named pipe in place of a font cannot hold
+// the program up: anything but a regular file is refused before a byte is
+// read. Reads from a regular file ignore the non-blocking flag.
+std::unique_ptr<QFile> OpenRegularFile(const QString& fileName)
+{
+    const int handle = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return nullptr;
+    struct stat status {};
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(handle);
+        return nullptr;
+    }
+    // From here on the file owns the handle, and closes it even when it fails.
+    auto file = std::make_unique<QFile>();
+    if (!file->open(handle, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+        return nullptr;
+    return file;
+}
 }
 
 const char* FontImage::Range(qint64 position, qint64 length) const
 {
     if (position < 0 || length < 0 || position > size_ || length > size_ - position)
         return nullptr;
-    for (const Window& w : windows_)
-        if (position >= w.Start && position + length <= w.Start + w.Bytes.size())
+    ++counts_.Lookups;
+    const qint64 block = position / kWindowAlignment;
+    if (const auto cached = furthest_.find(block); cached != furthest_.end()) {
+        ++counts_.WindowsExamined;
+        const Window& w = *cached->second;
+        if (position + length <= w.End())
             return w.Bytes.constData() + (position - w.Start);
-    const qint64 start = position - position % kWindowAlignment;
+    }
+    const qint64 start = block * kWindowAlignment;
     const qint64 end = qMin(size_, (position + length + kWindowAlignment - 1) / kWindowAlignment * kWindowAlignment);
     if (!file_->seek(start))
         return nullptr;
     QByteArray bytes = file_->read(end - start);
     if (bytes.size() != end - start)
         return nullptr;
-    windows_.push_back({start, std::move(bytes)});
-    return windows_.back().Bytes.constData() + (position - start);
+    ++counts_.WindowsRead;
+    const Window& window = windows_.emplace_back(Window{start, std::move(bytes)});
+    for (qint64 b = block; b * kWindowAlignment < end; ++b) {
+        const Window*& furthest = furthest_[b];
+        if (!furthest || furthest->End() < end)
+            furthest = &window;
+    }
+    return window.Bytes.constData() + (position - start);
 }
 
 bool FontImage::Holds(qint64 position, qint64 length) const
@@ -59,10 +93,8 @@ const char* FontImage::At(qint64 position, qint64 length) const
 
 std::optional<FontImage> LoadFontImage(const QString& fileName)
 {
-    if (!FileExists(fileName))
-        return std::nullopt;
-    auto file = std::make_unique<QFile>(fileName);
-    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    std::unique_ptr<QFile> file = OpenRegularFile(fileName);
+    if (!file)
         return std::nullopt;
 
     char version[4];
@@ -85,11 +117,13 @@ std::optional<qint64> FindFontTable(const FontImage& image, const char (&tag)[5]
     const qint64 tableCount = image.Word(4);
     for (qint64 i = 0; i < tableCount; ++i) {
         const qint64 record = kDirectoryStart + i * kDirectoryRecordSize;
-        if (!image.Holds(record, kDirectoryRecordSize))
+        if (!image.Holds(record, 4))
             return std::nullopt;
         if (std::memcmp(image.At(record, 4), tag, 4) != 0)
             continue;
-        const qint64 offset = image.Long(record + 8);
+        if (!image.Holds(record + kDirectoryOffsetField, 4))
+            return std::nullopt;
+        const qint64 offset = image.Long(record + kDirectoryOffsetField);
         if (offset < kLowestTableOffset || offset > image.Size())
             return std::nullopt;
         return offset;

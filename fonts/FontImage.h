@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 class FontImage {
 public:
@@ -23,10 +24,20 @@ public:
     quint32 Long(qint64 position) const;
     const char* At(qint64 position, qint64 length) const;
 
+    // What the window cache has done so far, for tests and benchmarks: each
+    // lookup examines at most one cached window, however many there are.
+    struct CacheCounts {
+        qint64 Lookups = 0;
+        qint64 WindowsExamined = 0;
+        qint64 WindowsRead = 0;
+    };
+    const CacheCounts& Counts() const { return counts_; }
+
 private:
     struct Window {
         qint64 Start;
         QByteArray Bytes;
+        qint64 End() const { return Start + Bytes.size(); }
     };
     // The bytes of [Position, Position + Length), or nullptr.
     const char* Range(qint64 position, qint64 length) const;
@@ -35,15 +46,21 @@ private:
     qint64 size_;
     // A deque keeps earlier windows where they are as new ones are added.
     mutable std::deque<Window> windows_;
+    // For each aligned block, the window that starts at or before it and
+    // reaches furthest: a range starting in the block is cached exactly when
+    // that window holds it.
+    mutable std::unordered_map<qint64, const Window*> furthest_;
+    mutable CacheCounts counts_;
 };
 
-// Opens the file. Nothing (and no error) for a missing file, a folder, a file
-// that cannot be opened, one of 4 to 49 bytes, or one that is no
-// TrueType-outline font (first bytes not 00 01 00 00). Raises EReadError for
-// a file of fewer than 4 bytes.
+// Opens the file without waiting: anything but a regular file (a named pipe,
+// a device, a socket) counts as a file that cannot be opened. Nothing (and no
+// error) for a missing file, a folder, a file that cannot be opened, one of 4
+// to 49 bytes, or one that is no TrueType-outline font (first bytes not
+// 00 01 00 00). Raises EReadError for a file of fewer than 4 bytes.
 std::optional<FontImage> LoadFontImage(const QString& fileName);
 
 // The offset of the first table with this tag (four ASCII characters, case
-// counts), when it is at least 11 and within the file. Directory records that
-// run past the end of the file count as absent.
+// counts), when it is at least 11 and within the file. Only the tag and the
+// offset of a directory record are read, so only they must lie in the file.
 std::optional<qint64> FindFontTable(const FontImage& image, const char (&tag)[5]);

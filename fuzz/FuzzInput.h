@@ -4,5 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// A file of this process, rewritten with the bytes on each call.
+// The name of a file that holds the bytes, rewritten on each call. The file
+// is removed as soon as it is made and read through this process's handle to
+// it, so no run leaves it behind, not even one that crashes or is stopped.
 QString WriteFuzzInput(const uint8_t* data, std::size_t size);

@@ -14,7 +14,6 @@ add_library(vexa_font_readers_fuzz OBJECT
   ${CMAKE_SOURCE_DIR}/fonts/FontTables.cpp
   ${CMAKE_SOURCE_DIR}/fonts/FontNameTable.cpp
   ${CMAKE_SOURCE_DIR}/fonts/FontOS2Table.cpp
-  ${CMAKE_SOURCE_DIR}/platform/Paths.cpp
   ${CMAKE_SOURCE_DIR}/fuzz/FuzzInput.cpp)
 set_target_properties(vexa_font_readers_fuzz PROPERTIES AUTOMOC OFF)
 target_include_directories(vexa_font_readers_fuzz PUBLIC ${CMAKE_SOURCE_DIR})

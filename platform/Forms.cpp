@@ -1,6 +1,8 @@
 #include "platform/Forms.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPainterPath>
 #include <QScreen>
 
 TFormStyle FormStyle(const QWidget* form)
@@ -33,6 +35,26 @@ void SetControlFont(QWidget* control, const QString& family, double size)
     if (size > 0)
         font.setPixelSize(qRound(size));
     control->setFont(font);
+}
+
+int PixelSizeForInkHeight(QFont font, const QString& text, int inkHeight)
+{
+    // Measured large, where pixel rounding hardly counts, on the outlines
+    // themselves: the font's glyph boxes also hold the curves' control points.
+    constexpr int kProbeSize = 200;
+    const int own = font.pixelSize();
+    font.setPixelSize(kProbeSize);
+    QPainterPath outline;
+    outline.addText(0, 0, font, text);
+    const qreal ink = outline.boundingRect().height();
+    return ink > 0 ? qMax(1, qRound(kProbeSize * inkHeight / ink)) : own;
+}
+
+int InkTopBelowLineTop(const QFont& font, const QString& text)
+{
+    QPainterPath outline;
+    outline.addText(0, QFontMetricsF(font).ascent(), font, text);
+    return qRound(outline.boundingRect().top());
 }
 
 void CentreOnScreen(QWidget* form)

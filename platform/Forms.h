@@ -20,5 +20,13 @@ QFont WithFamily(QFont font, const QString& family);
 // of 0 keeps the style's.
 void SetControlFont(QWidget* control, const QString& family, double size);
 
+// The pixel size at which Text's ink in Font is InkHeight pixels tall, so a
+// symbol can match a control beside it whatever the font's proportions; the
+// font's own size when Text has no ink.
+int PixelSizeForInkHeight(QFont font, const QString& text, int inkHeight);
+
+// How far below the top of a line of Text in Font its ink starts.
+int InkTopBelowLineTop(const QFont& font, const QString& text);
+
 // Centres a top-level window on its screen.
 void CentreOnScreen(QWidget* form);

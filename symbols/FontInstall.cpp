@@ -2,6 +2,7 @@
 
 #include "fonts/FontUnit.h"
 #include "platform/Dialogs.h"
+#include "platform/FontService.h"
 #include "platform/Paths.h"
 #include "symbols/VexaTypes.h"
 #include "ui/MainUnit.h"
@@ -11,6 +12,11 @@
 namespace {
 const QString EmbeddableName = QStringLiteral("Vexa-4001.ttf");
 const QString NonEmbeddableName = QStringLiteral("VexaN-4001.ttf");
+
+QStringList InDeletionOrder(const TFontFileCandidates& c)
+{
+    return {c.SystemEmbeddable, c.SystemNonEmbeddable, c.UserEmbeddable, c.UserNonEmbeddable};
+}
 
 void RefreshFontLabels()
 {
@@ -33,9 +39,13 @@ void ShowTwoLineMessage(const QString& title, const QString& body)
 
 void DeleteFontFiles(const TFontFileCandidates& candidates)
 {
-    for (const QString& path : {candidates.SystemEmbeddable, candidates.SystemNonEmbeddable,
-                                candidates.UserEmbeddable, candidates.UserNonEmbeddable})
+    for (const QString& path : InDeletionOrder(candidates))
         QFile::remove(path);
+}
+
+void KeepFontServiceOffIrregularCandidates()
+{
+    KeepFontServiceOffIrregularFiles(InDeletionOrder(FontFileCandidates()));
 }
 
 void InstallFonts(bool silent)
@@ -43,6 +53,7 @@ void InstallFonts(bool silent)
     const TFontFileCandidates c = FontFileCandidates();
     const bool userEmbeddable = FileExists(c.UserEmbeddable);
     const bool embeddable = FileExists(c.SystemEmbeddable) || userEmbeddable;
+    bool copied = false;
     if (embeddable) {
         if (!silent)
             ShowTwoLineMessage(QStringLiteral("Embeddable Font is already intstalled"),
@@ -54,13 +65,18 @@ void InstallFonts(bool silent)
         if (!(silent && nonEmbeddable)) {
             DeleteFontFiles(c);
             const QString installed = CopyFontToUserFonts(EmbeddableName);
+            copied = true;
             if (!silent)
                 ShowTwoLineMessage(QStringLiteral("Embeddable Font intstalled"),
                                    QStringLiteral("to ") + installed +
                                        QStringLiteral("\n May need to reboot to take effect."));
         }
     }
-    RefreshFontLabels();
+    // The silent run at start-up follows the window's creation, which has
+    // just shown this same file: when nothing was copied, reading it again
+    // would change no label and only report a damaged file a second time.
+    if (!silent || copied)
+        RefreshFontLabels();
 }
 
 QString GetInstalledFontFile(const QString&)

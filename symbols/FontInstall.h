@@ -16,8 +16,12 @@ TFontFileCandidates FontFileCandidates();
 void ShowTwoLineMessage(const QString& title, const QString& body);
 // Deletes each candidate; failures are ignored.
 void DeleteFontFiles(const TFontFileCandidates& candidates);
+// Keeps the desktop's font service from opening a candidate that is no
+// regular file, such as a named pipe; at start-up, before any text is drawn.
+void KeepFontServiceOffIrregularCandidates();
 // Installs the embeddable font when none is there (reporting unless Silent),
-// then refreshes the font labels.
+// then refreshes the font labels; a silent run that copies nothing leaves
+// them as they are.
 void InstallFonts(bool silent);
 // The installed font in the user's font folder, or "Font File not found".
 QString GetInstalledFontFile(const QString& fontFamily);

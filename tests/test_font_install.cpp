@@ -2,6 +2,7 @@
 // and the "Install Font" menu item, in a home folder of the test's own.
 #include "FontFileBuilder.h"
 #include "MainWindowFixture.h"
+#include "NamedPipe.h"
 #include "TestHelpers.h"
 
 #include "symbols/FontInstall.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 
 namespace {
 const QString Shipped = QStringLiteral(VEXA_SOURCE_DIR "/resources/fonts/ICONS.dat");
@@ -150,7 +152,9 @@ TEST_F(FontInstallTest, ATruncatedInstalledFontIsReportedAndStartUpGoesOn)
     file.write("ab");
     file.close();
     StartProgram();
-    EXPECT_FALSE(messages.isEmpty());
+    // Once, though window creation and the silent install both read the file.
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(UserFonts() + "Vexa-4001.ttf")) << messages[0].toStdString();
     // The window is fully built and composes.
     Pick(MainForm->SymbolCombobox, 1);
     EXPECT_EQ(MainForm->TopDisplayEdit->Text().size(), 3);
@@ -168,4 +172,21 @@ TEST_F(FontInstallTest, AFailedCopyIsReported)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("Vexa-4001.ttf")) << messages[0].toStdString();
     EXPECT_EQ(MainForm->FontFileNameLabel->Text(), "Font File not found");
+}
+
+// A named pipe is no font: it counts as installed, as any file there would,
+// but nothing waits on it, neither our readers nor the desktop's font service,
+// and a real font beside it still draws.
+TEST_F(FontInstallTest, ANamedPipeInPlaceOfTheFontDoesNotHoldUpStartUp)
+{
+    Place(ShippedNonEmbeddable, UserFonts() + "VexaN-4001.ttf");
+    const NamedPipe pipe(UserFonts() + "Vexa-4001.ttf");
+    ASSERT_TRUE(pipe.Made());
+    StartProgram();
+    EXPECT_FALSE(pipe.HadToRelease()) << "start-up waited on the named pipe";
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(MainForm->FontFileNameLabel->Text(), UserFonts() + "Vexa-4001.ttf");
+    EXPECT_EQ(MainForm->FontVersionLabel->Text(), "Font ");
+    EXPECT_EQ(MainForm->FontEmbedLabel->Text(), "Embeddable Font");
+    EXPECT_TRUE(QFontDatabase::families().contains("Vexa"));
 }

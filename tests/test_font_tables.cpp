@@ -1,6 +1,8 @@
+#include "fonts/FontImage.h"
 #include "fonts/FontUnit.h"
 #include "platform/SysUtils.h"
 #include "tests/FontFileBuilder.h"
+#include "tests/NamedPipe.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -44,6 +46,20 @@ TEST_F(FontTablesTest, MissingFilesAndFoldersGiveEmptyResults)
         EXPECT_EQ(ReadFontNameInfo(path), TFontNameInfo{});
         EXPECT_EQ(ReadFontOS2Info(path), TFontOS2Info{});
     }
+}
+
+// Opening a named pipe for reading would wait for a writer forever; a device
+// reads as empty. Neither is a font file, and neither raises.
+TEST_F(FontTablesTest, AnythingButARegularFileIsUnreadableWithoutWaiting)
+{
+    const NamedPipe pipe(dir.filePath("pipe.ttf"));
+    ASSERT_TRUE(pipe.Made());
+    for (const QString& path : {dir.filePath("pipe.ttf"), QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(ReadFontNameInfo(path), TFontNameInfo{});
+        EXPECT_EQ(ReadFontOS2Info(path), TFontOS2Info{});
+    }
+    EXPECT_FALSE(pipe.HadToRelease()) << "a reader waited on the named pipe";
 }
 
 TEST_F(FontTablesTest, FilesOfFewerThanFourBytesRaiseReadError)
@@ -187,6 +203,50 @@ TEST_F(FontTablesTest, TablesAcrossReadWindowsAreReadWhole)
         EXPECT_EQ(os2Info.fsType, 2);
         EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(os2Info.VendID.data()), 4), "VXWZ");
     }
+}
+
+// A font with thousands of name records is read in hundreds of windows; the
+// readers walk its records once per name ID, so a lookup that looked through
+// the cached windows would cost records x windows.
+TEST_F(FontTablesTest, CachedWindowsAreFoundWithoutLookingThroughThem)
+{
+    constexpr int kBlocks = 300;
+    const QString path = Write(GoodFont().Append(QByteArray(kBlocks * 4096, '\x5A')));
+    const std::optional<FontImage> image = LoadFontImage(path);
+    ASSERT_TRUE(image);
+    for (int pass = 0; pass < 2; ++pass)
+        for (qint64 block = 1; block < kBlocks; ++block) {
+            // One word inside the block, one across its end.
+            EXPECT_EQ(image->Word(block * 4096 + 100), 0x5A5A);
+            EXPECT_EQ(image->Word(block * 4096 + 4095), 0x5A5A);
+        }
+    const FontImage::CacheCounts& counts = image->Counts();
+    EXPECT_LE(counts.WindowsExamined, counts.Lookups);
+    // The second pass reads nothing again, and no window is longer than the
+    // two blocks a word across an edge needs.
+    EXPECT_LE(counts.WindowsRead, 2 * kBlocks);
+}
+
+// The readers read a directory record's tag and offset only: a file that ends
+// inside the matching record's length field still has that table. Here the
+// 'name' table lies in the bytes of the earlier records that are not read.
+TEST_F(FontTablesTest, TheMatchingDirectoryRecordNeedsOnlyItsTagAndOffset)
+{
+    const QByteArray text("Truncated!");
+    QByteArray file = QByteArray("\x00\x01\x00\x00", 4) + Word(3) + QByteArray(6, '\0'); // header, 3 tables
+    file += QByteArray("aaaa", 4);                               // record 1 at 12: tag
+    file += Word(0) + Word(1) + Word(18);                         // 16: 'name' header, storage at +18
+    file += Word(3) + Word(1) + Word(0);                          // 22: record: Windows, ...
+    file += Word(3) + Word(quint16(text.size())) + Word(0);      // 28: ... ID 3 (record 2's tag), length, offset
+    file += text;                                                 // 34: the string, to 44
+    file += QByteArray("name", 4) + Long(0) + Long(16);           // record 3 at 44: tag, checksum, offset
+    const QByteArray lengthField = Long(quint32(text.size()));
+    for (int lengthBytes : {4, 2, 0}) {
+        SCOPED_TRACE(lengthBytes);
+        EXPECT_EQ(ReadFontNameInfo(Write(file + lengthField.left(lengthBytes))).UniqueIdentifier, text);
+    }
+    // Without the whole offset the table is absent.
+    EXPECT_EQ(ReadFontNameInfo(Write(file.chopped(1))), TFontNameInfo{});
 }
 
 TEST_F(FontTablesTest, VersionZeroTableTakesTheBytesThatFollowIt)

@@ -9,7 +9,10 @@
 #include "symbols/WindowOps.h"
 #include "ui/MainUnit.h"
 
+#include <QImage>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -17,6 +20,38 @@ TSpeedButton* PaletteButton(int number)
 {
     return MainForm->findChild<TSpeedButton*>(QStringLiteral("SpeedButton%1").arg(number));
 }
+}
+
+// The diameter sign names the check box beside it: in a picture of the
+// window its ink is as tall as the box's drawn indicator and level with it.
+TEST_F(MainWindowTest, DiameterSignIsAsTallAsItsCheckBox)
+{
+    const QImage shot = MainForm->grab().toImage();
+    // The first and last rows of Area that hold a pixel darker than the
+    // window's white background.
+    auto inkRows = [&shot](const QRect& area) {
+        int first = -1, last = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(shot.pixel(x, y)) < 230) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                    break;
+                }
+        return std::pair{first, last};
+    };
+    QStyleOptionButton option;
+    option.initFrom(MainForm->DiaCheckbox);
+    const QRect indicator = MainForm->DiaCheckbox->style()
+                                ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, MainForm->DiaCheckbox)
+                                .translated(MainForm->DiaCheckbox->mapTo(MainForm, QPoint()));
+    const auto [boxTop, boxBottom] = inkRows(indicator);
+    const auto [signTop, signBottom] =
+        inkRows(QRect(MainForm->DiaLabel->mapTo(MainForm, QPoint()), MainForm->DiaLabel->size()));
+    ASSERT_GE(boxTop, 0);
+    ASSERT_GE(signTop, 0);
+    EXPECT_NEAR(signBottom - signTop, boxBottom - boxTop, 1);
+    EXPECT_NEAR(signTop, boxTop, 1);
 }
 
 TEST_F(MainWindowTest, StartsAsTheFormDescribesIt)

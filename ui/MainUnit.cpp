@@ -20,7 +20,11 @@
 #include "ui/AboutUnit.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 TMainForm* MainForm = nullptr;
 
@@ -99,11 +103,28 @@ void TMainForm::FormCreate()
     EditTabControl->SetTabIndex(0);
     SymbolTabControl->SetTabIndex(0);
     SetControlFont(DiaLabel, QStringLiteral("Vexa"), 0);
+    // An installed font may change the sign's proportions.
+    connect(qApp, &QGuiApplication::fontDatabaseChanged, this, &TMainForm::FitDiameterLabel);
     SetControlFont(BottomDisplayEdit, QStringLiteral("Vexa"), 0);
     SetControlFont(TopDisplayEdit, QStringLiteral("Vexa"), 0);
     SetControlFont(ToleranceText, QStringLiteral("Vexa"), 0);
     SetControlFont(FontFileNameLabel, QString(), 10);
     MainFormReady = true;
+}
+
+void TMainForm::FitDiameterLabel()
+{
+    QStyleOptionButton box;
+    box.initFrom(DiaCheckbox);
+    const QRect indicator = DiaCheckbox->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, DiaCheckbox);
+    SetControlFont(DiaLabel, QString(), PixelSizeForInkHeight(DiaLabel->font(), DiaLabel->Text(), indicator.height()));
+    // The line's top goes where the ink starts level with the indicator; that
+    // may lie above the label, whose place is the form's, so the line hangs
+    // from the label's bottom and only its empty top is cut off.
+    const int indicatorTop = DiaCheckbox->mapTo(this, indicator.topLeft()).y() - DiaLabel->mapTo(this, QPoint()).y();
+    const int lineTop = indicatorTop - InkTopBelowLineTop(DiaLabel->font(), DiaLabel->Text());
+    DiaLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    DiaLabel->resize(DiaLabel->sizeHint().width(), lineTop + QFontMetrics(DiaLabel->font()).height());
 }
 
 void TMainForm::showEvent(QShowEvent* event)

@@ -96,6 +96,11 @@ public:
     void ImageOnlyChange();
     void SymbolTabControlChange();
 
+    // The diameter sign names the check box beside it: its ink is as tall as
+    // the box's indicator and level with it, whatever the symbol font's
+    // proportions. Called again whenever either moves.
+    void FitDiameterLabel();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -1,0 +1,70 @@
+#pragma once
+// A named pipe for tests of code that must never wait on one. Code that opens
+// it for reading waits until a writer comes; if that happens, the pipe's guard
+// comes as the writer after a timeout and records that it had to, so the test
+// fails instead of hanging.
+#include <QFile>
+#include <QString>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+class NamedPipe {
+public:
+    explicit NamedPipe(const QString& path, std::chrono::milliseconds timeout = std::chrono::seconds(3))
+        : path_(QFile::encodeName(path))
+    {
+        made_ = ::mkfifo(path_.constData(), 0600) == 0;
+        if (made_)
+            guard_ = std::thread([this, timeout] { Guard(timeout); });
+    }
+    ~NamedPipe()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        wake_.notify_all();
+        if (guard_.joinable())
+            guard_.join();
+    }
+    NamedPipe(const NamedPipe&) = delete;
+    NamedPipe& operator=(const NamedPipe&) = delete;
+
+    bool Made() const { return made_; }
+    // True when something waited on the pipe longer than the timeout.
+    bool HadToRelease() const
+    {
+        std::lock_guard lock(mutex_);
+        return released_;
+    }
+
+private:
+    void Guard(std::chrono::milliseconds timeout)
+    {
+        std::unique_lock lock(mutex_);
+        if (wake_.wait_for(lock, timeout, [this] { return stopped_; }))
+            return;
+        // Opening the write end without waiting succeeds only while a reader
+        // waits; it releases that reader, which then reads an empty file.
+        while (!wake_.wait_for(lock, std::chrono::milliseconds(50), [this] { return stopped_; })) {
+            const int writer = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                released_ = true;
+                ::close(writer);
+            }
+        }
+    }
+
+    QByteArray path_;
+    bool made_ = false;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopped_ = false;
+    bool released_ = false;
+    std::thread guard_;
+};
