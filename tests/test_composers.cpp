@@ -1,4 +1,5 @@
 // Feature control frames and weld symbols, composed through the real window.
+#include "ClipboardWrites.h"
 #include "MainWindowFixture.h"
 #include "TestHelpers.h"
 
@@ -151,25 +152,41 @@ TEST_F(FrameTest, PresetsReplaceTheToleranceText)
     const QString preset = MainForm->ToleranceCombobox->ItemText(1);
     Pick(MainForm->SymbolCombobox, 1);
 
-    // The empty preset on an empty edit changes nothing and composes nothing.
-    const QString frame = MainForm->TopDisplayEdit->Text();
-    Pick(MainForm->ToleranceCombobox, 0);
-    EXPECT_EQ(MainForm->TopDisplayEdit->Text(), frame);
-
-    Pick(MainForm->ToleranceCombobox, 1);
-    EXPECT_EQ(MainForm->ToleranceText->Text(), preset);
-    EXPECT_EQ(MainForm->TopDisplayEdit->Text(), U({0xEB, 0xFB, 0xEC}) + preset + U({0xED}));
-    EXPECT_TRUE(MainForm->ToleranceText->hasFocus());
-
-    // Opening and closing without a new choice copies the chosen preset again.
-    Type(MainForm->ToleranceText, "7");
-    Pick(MainForm->ToleranceCombobox, 1);
-    EXPECT_EQ(MainForm->ToleranceText->Text(), preset);
-
-    // The empty preset empties the edit and the frame loses its tolerance.
-    Pick(MainForm->ToleranceCombobox, 0);
-    EXPECT_EQ(MainForm->ToleranceText->Text(), "");
-    EXPECT_EQ(MainForm->TopDisplayEdit->Text(), U({0xEB, 0xFB, 0xED}));
+    // Each recomposition puts the frame on the clipboard once: a change of the
+    // tolerance text that the digit map has to convert composes twice (once
+    // more from inside its own write), a preset that changes the text composes
+    // through the edit and once more directly.
+    struct Step {
+        const char* name;
+        int preset; // the item picked from the preset list, or -1
+        const char* typed;
+        QString tolerance;
+        int writes;
+    } steps[] = {
+        {"the empty preset on an empty edit changes nothing", 0, "", "", 0},
+        {"a preset", 1, "", preset, 2},
+        {"the same preset again", 1, "", preset, 1},
+        // The preset's write leaves the caret at the start.
+        {"a digit typed", -1, "7", U({0xF5}) + preset, 2},
+        {"a character the map leaves alone", -1, "/", U({0xF5, 0x2F}) + preset, 1},
+        {"the chosen preset, closed again, replaces what was typed", 1, "", preset, 2},
+        {"the empty preset empties the edit", 0, "", "", 1},
+        {"the empty preset again", 0, "", "", 0},
+    };
+    ClipboardWrites writes;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        if (s.preset >= 0)
+            Pick(MainForm->ToleranceCombobox, s.preset);
+        else
+            Type(MainForm->ToleranceText, s.typed);
+        EXPECT_EQ(MainForm->ToleranceText->Text(), s.tolerance);
+        const QString compartment = s.tolerance.isEmpty() ? QString() : U({0xEC}) + s.tolerance;
+        EXPECT_EQ(MainForm->TopDisplayEdit->Text(), U({0xEB, 0xFB}) + compartment + U({0xED}));
+        EXPECT_EQ(writes.Take(), s.writes);
+        if (s.writes > 0)
+            EXPECT_TRUE(MainForm->ToleranceText->hasFocus());
+    }
 }
 
 TEST_F(FrameTest, DiameterLabelTogglesTheBox)
