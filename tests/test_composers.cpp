@@ -33,41 +33,14 @@ TEST(WeldText, MapsByArithmeticAndDropsTheRest)
     EXPECT_EQ(MapWeldText(QString(":;_a") + QChar(0xC4), true), "");
 }
 
-class FrameTest : public MainWindowTest {
-protected:
-    struct Choice {
-        int symbol = 0; // item indexes; 0 is the empty item
-        bool dia = false;
-        QString tolerance;
-        int condition = 0;
-        int datums[3] = {0, 0, 0};
-        int datumConditions[3] = {0, 0, 0};
-    };
-
-    void Choose(const Choice& c)
-    {
-        TMainForm* f = MainForm;
-        Pick(f->SymbolCombobox, c.symbol);
-        if (c.dia != f->DiaCheckbox->IsChecked())
-            ClickAt(f->DiaCheckbox, QPoint(7, f->DiaCheckbox->height() / 2)); // on the box itself
-        if (!c.tolerance.isEmpty())
-            Type(f->ToleranceText, c.tolerance);
-        Pick(f->ConditionCombobox, c.condition);
-        TComboBox* letters[] = {f->Datum1Combobox, f->Datum2Combobox, f->Datum3Combobox};
-        TComboBox* conditions[] = {f->DatumCond1ComboBox, f->DatumCond2ComboBox, f->DatumCond3ComboBox};
-        for (int k = 0; k < 3; ++k) {
-            Pick(letters[k], c.datums[k]);
-            Pick(conditions[k], c.datumConditions[k]);
-        }
-    }
-};
+class FrameTest : public MainWindowTest {};
 
 TEST_F(FrameTest, TellingCases)
 {
     // Symbol U+00FB is item 1, condition U+00DD item 1, U+00DE item 2; letters A, B, C items 1, 2, 3.
     struct Case {
         const char* name;
-        Choice choice;
+        ToleranceChoice choice;
         QString frame;
     } cases[] = {
         {"nothing", {}, ""},
