@@ -46,7 +46,7 @@ TEST_F(RecordsTest, LinesKeepTheirOwnChoices)
     // Every field differs between the lines and from the fields beside it, so
     // one stored from or loaded into the wrong control shows.
     ToleranceChoice top{1, true, "0.05", 1, {1, 2, 3}, {2, 3, 4}, 5};
-    ToleranceChoice bottom{3, false, "2", 2, {4, 5, 6}, {5, 6, 7}, 2};
+    const ToleranceChoice bottom{3, false, "2", 2, {4, 5, 6}, {5, 6, 7}, 2};
     Choose(top);
     const QString topFrame = MainForm->TopDisplayEdit->Text();
     ClipboardWrites writes;
@@ -64,17 +64,12 @@ TEST_F(RecordsTest, LinesKeepTheirOwnChoices)
     ASSERT_NE(bottomFrame, topFrame);
     writes.Take();
     top.composite = bottom.composite;
-    struct Step {
-        int line;
-        const ToleranceChoice& shown;
-        QString topText, bottomText;
-    } steps[] = {{0, top, topFrame, bottomFrame}, {1, bottom, topFrame, bottomFrame}, {0, top, topFrame, bottomFrame}};
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.line);
-        ShowLine(s.line);
-        ExpectShown(s.shown);
-        EXPECT_EQ(MainForm->TopDisplayEdit->Text(), s.topText);
-        EXPECT_EQ(MainForm->BottomDisplayEdit->Text(), s.bottomText);
+    for (int line : {0, 1, 0}) {
+        SCOPED_TRACE(line);
+        ShowLine(line);
+        ExpectShown(line == 0 ? top : bottom);
+        EXPECT_EQ(MainForm->TopDisplayEdit->Text(), topFrame);
+        EXPECT_EQ(MainForm->BottomDisplayEdit->Text(), bottomFrame);
         // Loading a line recomposes nothing, so nothing goes out.
         EXPECT_EQ(writes.Take(), 0);
     }
