@@ -65,8 +65,6 @@ const char* const Embeddable = "Embeddable Font";
 const char* const NotEmbeddable = "Font is NOT Embeddable";
 
 const InstallCase InstallCases[] = {
-    // The deletion of the absent last candidate leaves error number 2, so an
-    // installation names the full path.
     {"NothingInstalled", {}, {"user/Vexa-4001.ttf"}, "user/Vexa-4001.ttf", Version, Embeddable,
      Already, "user/Vexa-4001.ttf", Restart, {"user/Vexa-4001.ttf"}, "user/Vexa-4001.ttf", Embeddable},
     // The user's own file is named, though the system folder has one too.
@@ -77,7 +75,9 @@ const InstallCase InstallCases[] = {
     // Named by the menu but not shown: only the user folder is searched.
     {"EmbeddableInTheSystemFolderOnly", {"system/Vexa-4001.ttf"}, {"system/Vexa-4001.ttf"}, NotFound, Fresh, "---",
      Already, "system/Vexa-4001.ttf", Restart, {"system/Vexa-4001.ttf"}, NotFound, "---"},
-    // Start-up never replaces a non-embeddable font; the menu does.
+    // Start-up never replaces a non-embeddable font; the menu does. The
+    // deletion of the absent last candidate leaves error number 2, so the
+    // message names the full path.
     {"NonEmbeddableInTheUserFolder", {"user/VexaN-4001.ttf"}, {"user/VexaN-4001.ttf"}, "user/VexaN-4001.ttf", Version,
      NotEmbeddable, Installed, "user/Vexa-4001.ttf", Reboot, {"user/Vexa-4001.ttf"}, "user/Vexa-4001.ttf",
      Embeddable},
@@ -129,6 +129,7 @@ TEST_P(FontInstallCaseTest, StartUpAndTheMenuItem)
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(MainForm->FontFileNameLabel->Text(), Shown(c.shown));
     EXPECT_EQ(MainForm->FontVersionLabel->Text(), c.version);
+    // Nothing read yet while the label still shows what the window was built with.
     EXPECT_EQ(FontVersionText, QString(c.version) == Fresh ? QString() : QString("Version 4.001 2024"));
     EXPECT_EQ(MainForm->FontEmbedLabel->Text(), c.embedding);
 
