@@ -97,6 +97,24 @@ void MainWindowTest::ClickAt(QWidget* control, QPoint position)
     QCoreApplication::processEvents();
 }
 
+void MainWindowTest::Choose(const ToleranceChoice& c)
+{
+    TMainForm* f = MainForm;
+    Pick(f->SymbolCombobox, c.symbol);
+    if (c.dia != f->DiaCheckbox->IsChecked())
+        ClickAt(f->DiaCheckbox, QPoint(7, f->DiaCheckbox->height() / 2)); // on the box itself
+    if (!c.tolerance.isEmpty())
+        Type(f->ToleranceText, c.tolerance);
+    Pick(f->ConditionCombobox, c.condition);
+    TComboBox* letters[] = {f->Datum1Combobox, f->Datum2Combobox, f->Datum3Combobox};
+    TComboBox* conditions[] = {f->DatumCond1ComboBox, f->DatumCond2ComboBox, f->DatumCond3ComboBox};
+    for (int k = 0; k < 3; ++k) {
+        Pick(letters[k], c.datums[k]);
+        Pick(conditions[k], c.datumConditions[k]);
+    }
+    Pick(f->Composite, c.composite);
+}
+
 QString MainWindowTest::ClipboardText()
 {
     return QGuiApplication::clipboard()->text();

@@ -10,6 +10,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// Choices on the "Tolerance" tab, as item indexes (0 is a list's textless item).
+struct ToleranceChoice {
+    int symbol = 0;
+    bool dia = false;
+    QString tolerance; // typed as it stands, unconverted
+    int condition = 0;
+    int datums[3] = {0, 0, 0};
+    int datumConditions[3] = {0, 0, 0};
+    int composite = 0;
+};
+
 class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override;
@@ -28,6 +39,8 @@ protected:
     static void Type(QWidget* control, const QString& text);
     static void Click(QWidget* control);
     static void ClickAt(QWidget* control, QPoint position);
+    // Makes every choice on the "Tolerance" tab, list by list, as the user would.
+    static void Choose(const ToleranceChoice& choice);
 
     static QString ClipboardText();
     static bool ClipboardHasImage();

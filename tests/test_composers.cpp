@@ -1,4 +1,5 @@
 // Feature control frames and weld symbols, composed through the real window.
+#include "ClipboardWrites.h"
 #include "MainWindowFixture.h"
 #include "TestHelpers.h"
 
@@ -32,41 +33,14 @@ TEST(WeldText, MapsByArithmeticAndDropsTheRest)
     EXPECT_EQ(MapWeldText(QString(":;_a") + QChar(0xC4), true), "");
 }
 
-class FrameTest : public MainWindowTest {
-protected:
-    struct Choice {
-        int symbol = 0; // item indexes; 0 is the empty item
-        bool dia = false;
-        QString tolerance;
-        int condition = 0;
-        int datums[3] = {0, 0, 0};
-        int datumConditions[3] = {0, 0, 0};
-    };
-
-    void Choose(const Choice& c)
-    {
-        TMainForm* f = MainForm;
-        Pick(f->SymbolCombobox, c.symbol);
-        if (c.dia != f->DiaCheckbox->IsChecked())
-            ClickAt(f->DiaCheckbox, QPoint(7, f->DiaCheckbox->height() / 2)); // on the box itself
-        if (!c.tolerance.isEmpty())
-            Type(f->ToleranceText, c.tolerance);
-        Pick(f->ConditionCombobox, c.condition);
-        TComboBox* letters[] = {f->Datum1Combobox, f->Datum2Combobox, f->Datum3Combobox};
-        TComboBox* conditions[] = {f->DatumCond1ComboBox, f->DatumCond2ComboBox, f->DatumCond3ComboBox};
-        for (int k = 0; k < 3; ++k) {
-            Pick(letters[k], c.datums[k]);
-            Pick(conditions[k], c.datumConditions[k]);
-        }
-    }
-};
+class FrameTest : public MainWindowTest {};
 
 TEST_F(FrameTest, TellingCases)
 {
     // Symbol U+00FB is item 1, condition U+00DD item 1, U+00DE item 2; letters A, B, C items 1, 2, 3.
     struct Case {
         const char* name;
-        Choice choice;
+        ToleranceChoice choice;
         QString frame;
     } cases[] = {
         {"nothing", {}, ""},
@@ -151,25 +125,41 @@ TEST_F(FrameTest, PresetsReplaceTheToleranceText)
     const QString preset = MainForm->ToleranceCombobox->ItemText(1);
     Pick(MainForm->SymbolCombobox, 1);
 
-    // The empty preset on an empty edit changes nothing and composes nothing.
-    const QString frame = MainForm->TopDisplayEdit->Text();
-    Pick(MainForm->ToleranceCombobox, 0);
-    EXPECT_EQ(MainForm->TopDisplayEdit->Text(), frame);
-
-    Pick(MainForm->ToleranceCombobox, 1);
-    EXPECT_EQ(MainForm->ToleranceText->Text(), preset);
-    EXPECT_EQ(MainForm->TopDisplayEdit->Text(), U({0xEB, 0xFB, 0xEC}) + preset + U({0xED}));
-    EXPECT_TRUE(MainForm->ToleranceText->hasFocus());
-
-    // Opening and closing without a new choice copies the chosen preset again.
-    Type(MainForm->ToleranceText, "7");
-    Pick(MainForm->ToleranceCombobox, 1);
-    EXPECT_EQ(MainForm->ToleranceText->Text(), preset);
-
-    // The empty preset empties the edit and the frame loses its tolerance.
-    Pick(MainForm->ToleranceCombobox, 0);
-    EXPECT_EQ(MainForm->ToleranceText->Text(), "");
-    EXPECT_EQ(MainForm->TopDisplayEdit->Text(), U({0xEB, 0xFB, 0xED}));
+    // Each recomposition puts the frame on the clipboard once: a change of the
+    // tolerance text that the digit map has to convert composes twice (once
+    // more from inside its own write), a preset that changes the text composes
+    // through the edit and once more directly.
+    struct Step {
+        const char* name;
+        int preset; // the item picked from the preset list, or -1
+        const char* typed;
+        QString tolerance;
+        int writes;
+    } steps[] = {
+        {"the empty preset on an empty edit changes nothing", 0, "", "", 0},
+        {"a preset", 1, "", preset, 2},
+        {"the same preset again", 1, "", preset, 1},
+        // The preset's write leaves the caret at the start.
+        {"a digit typed", -1, "7", U({0xF5}) + preset, 2},
+        {"a character the map leaves alone", -1, "/", U({0xF5, 0x2F}) + preset, 1},
+        {"the chosen preset, closed again, replaces what was typed", 1, "", preset, 2},
+        {"the empty preset empties the edit", 0, "", "", 1},
+        {"the empty preset again", 0, "", "", 0},
+    };
+    ClipboardWrites writes;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        if (s.preset >= 0)
+            Pick(MainForm->ToleranceCombobox, s.preset);
+        else
+            Type(MainForm->ToleranceText, s.typed);
+        EXPECT_EQ(MainForm->ToleranceText->Text(), s.tolerance);
+        const QString compartment = s.tolerance.isEmpty() ? QString() : U({0xEC}) + s.tolerance;
+        EXPECT_EQ(MainForm->TopDisplayEdit->Text(), U({0xEB, 0xFB}) + compartment + U({0xED}));
+        EXPECT_EQ(writes.Take(), s.writes);
+        if (s.writes > 0)
+            EXPECT_TRUE(MainForm->ToleranceText->hasFocus());
+    }
 }
 
 TEST_F(FrameTest, DiameterLabelTogglesTheBox)

@@ -37,64 +37,113 @@ protected:
     QString SystemFonts() const { return HomePath() + "/system-fonts/"; }
 };
 
-TEST_F(FontInstallTest, FirstStartInstallsSilently)
-{
-    StartProgram();
-    const QString installed = UserFonts() + "Vexa-4001.ttf";
-    EXPECT_EQ(ReadAll(installed), ReadAll(Shipped));
-    EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(MainForm->FontFileNameLabel->Text(), installed);
-    EXPECT_EQ(MainForm->FontVersionLabel->Text(), "Font Version 4.001 2024");
-    EXPECT_EQ(MainForm->FontEmbedLabel->Text(), "Embeddable Font");
-    EXPECT_EQ(FontVersionText, "Version 4.001 2024");
-}
+namespace {
+// Font files are named by folder ("system/", "user/") and file name; each is
+// a copy of the shipped font of that kind.
+struct InstallCase {
+    const char* name;
+    QStringList placed; // before start-up; after it the silent run may have added one
+    QStringList afterStart;
+    const char* shown; // the file named on the "Settings" tab, or the label's text
+    const char* version;
+    const char* embedding;
+    // Then the "Install Font" menu item.
+    const char* title;
+    const char* named;
+    const char* sentence;
+    QStringList afterMenu;
+    const char* shownAfterMenu;
+    const char* embeddingAfterMenu;
+};
 
-TEST_F(FontInstallTest, MenuReportsAnInstalledFontAndCopiesNothing)
-{
-    Place(Shipped, SystemFonts() + "Vexa-4001.ttf");
-    Place(Shipped, UserFonts() + "Vexa-4001.ttf");
-    StartProgram();
-    MainForm->MenuItem11->trigger();
+const char* const Restart = "May need to restart to take effect.";
+const char* const Reboot = "May need to reboot to take effect.";
+const char* const Already = "Embeddable Font is already intstalled";
+const char* const Installed = "Embeddable Font intstalled";
+const char* const NotFound = "Font File not found";
+const char* const Version = "Font Version 4.001 2024";
+const char* const Fresh = "Font Version:"; // the label as the window is built
+const char* const Embeddable = "Embeddable Font";
+const char* const NotEmbeddable = "Font is NOT Embeddable";
+
+const InstallCase InstallCases[] = {
+    {"NothingInstalled", {}, {"user/Vexa-4001.ttf"}, "user/Vexa-4001.ttf", Version, Embeddable,
+     Already, "user/Vexa-4001.ttf", Restart, {"user/Vexa-4001.ttf"}, "user/Vexa-4001.ttf", Embeddable},
     // The user's own file is named, though the system folder has one too.
-    EXPECT_EQ(messages, (QStringList{Reported("Embeddable Font is already intstalled",
-                                              UserFonts() + "Vexa-4001.ttf",
-                                              "May need to restart to take effect.")}));
-    EXPECT_TRUE(QFile::exists(SystemFonts() + "Vexa-4001.ttf"));
+    {"EmbeddableInBothFolders", {"system/Vexa-4001.ttf", "user/Vexa-4001.ttf"},
+     {"system/Vexa-4001.ttf", "user/Vexa-4001.ttf"}, "user/Vexa-4001.ttf", Version, Embeddable,
+     Already, "user/Vexa-4001.ttf", Restart, {"system/Vexa-4001.ttf", "user/Vexa-4001.ttf"}, "user/Vexa-4001.ttf",
+     Embeddable},
+    // Named by the menu but not shown: only the user folder is searched.
+    {"EmbeddableInTheSystemFolderOnly", {"system/Vexa-4001.ttf"}, {"system/Vexa-4001.ttf"}, NotFound, Fresh, "---",
+     Already, "system/Vexa-4001.ttf", Restart, {"system/Vexa-4001.ttf"}, NotFound, "---"},
+    // Start-up never replaces a non-embeddable font; the menu does. The
+    // deletion of the absent last candidate leaves error number 2, so the
+    // message names the full path.
+    {"NonEmbeddableInTheUserFolder", {"user/VexaN-4001.ttf"}, {"user/VexaN-4001.ttf"}, "user/VexaN-4001.ttf", Version,
+     NotEmbeddable, Installed, "user/Vexa-4001.ttf", Reboot, {"user/Vexa-4001.ttf"}, "user/Vexa-4001.ttf",
+     Embeddable},
+    {"NonEmbeddableInTheSystemFolder", {"system/VexaN-4001.ttf"}, {"system/VexaN-4001.ttf"}, NotFound, Fresh, "---",
+     Installed, "user/Vexa-4001.ttf", Reboot, {"user/Vexa-4001.ttf"}, "user/Vexa-4001.ttf", Embeddable},
+    {"BothKindsInTheUserFolder", {"user/Vexa-4001.ttf", "user/VexaN-4001.ttf"},
+     {"user/Vexa-4001.ttf", "user/VexaN-4001.ttf"}, "user/Vexa-4001.ttf", Version, Embeddable, Already,
+     "user/Vexa-4001.ttf", Restart, {"user/Vexa-4001.ttf", "user/VexaN-4001.ttf"}, "user/Vexa-4001.ttf", Embeddable},
+};
 }
 
-TEST_F(FontInstallTest, AFontInTheSystemFolderAloneIsNamedButNotShown)
-{
-    Place(Shipped, SystemFonts() + "Vexa-4001.ttf");
-    StartProgram();
-    EXPECT_FALSE(QFile::exists(UserFonts() + "Vexa-4001.ttf")); // the silent run installs nothing
-    EXPECT_EQ(MainForm->FontFileNameLabel->Text(), "Font File not found");
-    EXPECT_EQ(MainForm->FontEmbedLabel->Text(), "---");
-    EXPECT_EQ(MainForm->FontVersionLabel->Text(), "Font Version:");
-    MainForm->MenuItem11->trigger();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], Reported("Embeddable Font is already intstalled", SystemFonts() + "Vexa-4001.ttf",
-                                    "May need to restart to take effect."));
-}
+class FontInstallCaseTest : public FontInstallTest, public testing::WithParamInterface<InstallCase> {
+protected:
+    QString PathOf(const QString& file) const
+    {
+        const QString folder = file.section('/', 0, 0);
+        return (folder == "system" ? SystemFonts() : UserFonts()) + file.section('/', 1);
+    }
+    // A label's text: a named file as its full path, any other text as it is.
+    QString Shown(const char* text) const
+    {
+        const QString t = QString::fromLatin1(text);
+        return t.startsWith("system/") || t.startsWith("user/") ? PathOf(t) : t;
+    }
+    // The font files in both folders, each checked to be the shipped font of its kind.
+    QStringList FontFiles() const
+    {
+        QStringList files;
+        for (const char* folder : {"system", "user"})
+            for (const char* name : {"Vexa-4001.ttf", "VexaN-4001.ttf"}) {
+                const QString file = QString::fromLatin1(folder) + "/" + name;
+                if (!QFile::exists(PathOf(file)))
+                    continue;
+                files.append(file);
+                EXPECT_EQ(ReadAll(PathOf(file)), ReadAll(file.contains("VexaN") ? ShippedNonEmbeddable : Shipped))
+                    << file.toStdString();
+            }
+        return files;
+    }
+};
 
-TEST_F(FontInstallTest, MenuReplacesANonEmbeddableFont)
+TEST_P(FontInstallCaseTest, StartUpAndTheMenuItem)
 {
-    Place(ShippedNonEmbeddable, UserFonts() + "VexaN-4001.ttf");
+    const InstallCase& c = GetParam();
+    for (const QString& file : c.placed)
+        Place(file.contains("VexaN") ? ShippedNonEmbeddable : Shipped, PathOf(file));
     StartProgram();
-    // Start-up leaves it in place and shows it.
-    EXPECT_EQ(MainForm->FontFileNameLabel->Text(), UserFonts() + "VexaN-4001.ttf");
-    EXPECT_EQ(MainForm->FontEmbedLabel->Text(), "Font is NOT Embeddable");
+    EXPECT_EQ(FontFiles(), c.afterStart);
     EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(MainForm->FontFileNameLabel->Text(), Shown(c.shown));
+    EXPECT_EQ(MainForm->FontVersionLabel->Text(), c.version);
+    // Nothing read yet while the label still shows what the window was built with.
+    EXPECT_EQ(FontVersionText, QString(c.version) == Fresh ? QString() : QString("Version 4.001 2024"));
+    EXPECT_EQ(MainForm->FontEmbedLabel->Text(), c.embedding);
 
     MainForm->MenuItem11->trigger();
-    EXPECT_FALSE(QFile::exists(UserFonts() + "VexaN-4001.ttf"));
-    EXPECT_EQ(ReadAll(UserFonts() + "Vexa-4001.ttf"), ReadAll(Shipped));
-    ASSERT_EQ(messages.size(), 1);
-    // The deletion of the absent last candidate leaves error number 2, so the
-    // full path is named.
-    EXPECT_EQ(messages[0], Reported("Embeddable Font intstalled", UserFonts() + "Vexa-4001.ttf",
-                                    "May need to reboot to take effect."));
-    EXPECT_EQ(MainForm->FontEmbedLabel->Text(), "Embeddable Font");
+    EXPECT_EQ(messages, QStringList{Reported(c.title, Shown(c.named), c.sentence)});
+    EXPECT_EQ(FontFiles(), c.afterMenu);
+    EXPECT_EQ(MainForm->FontFileNameLabel->Text(), Shown(c.shownAfterMenu));
+    EXPECT_EQ(MainForm->FontEmbedLabel->Text(), c.embeddingAfterMenu);
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, FontInstallCaseTest, testing::ValuesIn(InstallCases),
+                         [](const testing::TestParamInfo<InstallCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FontInstallTest, EmbeddingPermissionIsReadAsAWholeValue)
 {
@@ -131,17 +180,20 @@ TEST_F(FontInstallTest, DamagedInstalledFontsGiveDefinedResults)
     EXPECT_EQ(MainForm->FontVersionLabel->Text(), "Font ");
     EXPECT_EQ(MainForm->FontEmbedLabel->Text(), "Embeddable Font");
 
-    // Not even four bytes: a read error, nothing changed.
+    // Not even four bytes: a read error, and what the last good font showed stays.
+    ShowFontInfo(ShippedNonEmbeddable);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("ab");
     file.close();
     EXPECT_THROW(ShowFontInfo(junk), std::exception);
-    EXPECT_EQ(MainForm->FontVersionLabel->Text(), "Font ");
+    EXPECT_EQ(MainForm->FontVersionLabel->Text(), "Font Version 4.001 2024");
+    EXPECT_EQ(FontVersionText, "Version 4.001 2024");
+    EXPECT_EQ(MainForm->FontEmbedLabel->Text(), "Font is NOT Embeddable");
 
     // A missing file only resets the embedding label.
     ShowFontInfo("Font File not found");
     EXPECT_EQ(MainForm->FontEmbedLabel->Text(), "---");
-    EXPECT_EQ(MainForm->FontVersionLabel->Text(), "Font ");
+    EXPECT_EQ(MainForm->FontVersionLabel->Text(), "Font Version 4.001 2024");
 }
 
 TEST_F(FontInstallTest, ATruncatedInstalledFontIsReportedAndStartUpGoesOn)

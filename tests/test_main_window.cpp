@@ -6,14 +6,18 @@
 #include "platform/Animation.h"
 #include "platform/Forms.h"
 #include "support/AppInfo.h"
+#include "symbols/Settings.h"
 #include "symbols/WindowOps.h"
 #include "ui/MainUnit.h"
 
+#include <QCloseEvent>
+#include <QDir>
 #include <QImage>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 TSpeedButton* PaletteButton(int number)
@@ -297,13 +301,32 @@ TEST_F(MainWindowTest, HelpOpensTheAddressWithoutAShell)
     EXPECT_EQ(launches[0], (QStringList{"xdg-open", "https://www.example.com/vexa/help/index.htm"}));
 }
 
-TEST_F(MainWindowTest, CloseButtonAndQuitCloseTheWindow)
+TEST_F(MainWindowTest, EveryWayOfClosingWritesTheSettingsOnce)
 {
-    Click(MainForm->CloseButton);
-    EXPECT_FALSE(MainForm->isVisible());
-    MainForm->show();
-    MainForm->MenuItem12->trigger();
-    EXPECT_FALSE(MainForm->isVisible());
+    struct Way {
+        const char* name;
+        std::function<void()> close;
+    } ways[] = {
+        {"Close", [] { Click(MainForm->CloseButton); }},
+        {"Quit", [] { MainForm->MenuItem12->trigger(); }},
+        {"close box", [] {
+             // What the window system sends when the user clicks the close box.
+             QCloseEvent event;
+             QCoreApplication::sendEvent(MainForm->windowHandle(), &event);
+         }},
+    };
+    // A folder where the settings file belongs: every write fails and is
+    // reported, one message per write.
+    ASSERT_TRUE(QDir().mkpath(SettingsFileName()));
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        MainForm->show();
+        messages.clear();
+        way.close();
+        EXPECT_FALSE(MainForm->isVisible());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains("VexaWizard.ini")) << messages[0].toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, PanelButtonSlidesThePanelBackUp)

@@ -1,7 +1,9 @@
 // Each display line keeps its own "Tolerance" choices and text; "Clear"
 // resets the active one; the picture goes to the clipboard in image-only mode.
+#include "ClipboardWrites.h"
 #include "MainWindowFixture.h"
 
+#include "symbols/FrameComposer.h"
 #include "symbols/VexaTypes.h"
 #include "ui/MainUnit.h"
 
@@ -20,46 +22,90 @@ protected:
         MainForm->EditTabControl->SetTabIndex(index);
         QCoreApplication::processEvents();
     }
+    static TEdit* Line(int index) { return index == 1 ? MainForm->BottomDisplayEdit : MainForm->TopDisplayEdit; }
+    // Every control of the "Tolerance" tab that a line's record holds.
+    static void ExpectShown(const ToleranceChoice& c)
+    {
+        TMainForm* f = MainForm;
+        EXPECT_EQ(f->SymbolCombobox->ItemIndex(), c.symbol) << "symbol";
+        EXPECT_EQ(f->DiaCheckbox->IsChecked(), c.dia) << "dia";
+        EXPECT_EQ(f->ToleranceText->Text(), ToleranceDigitMap(c.tolerance)) << "tolerance";
+        EXPECT_EQ(f->ConditionCombobox->ItemIndex(), c.condition) << "condition";
+        const TComboBox* letters[] = {f->Datum1Combobox, f->Datum2Combobox, f->Datum3Combobox};
+        const TComboBox* conditions[] = {f->DatumCond1ComboBox, f->DatumCond2ComboBox, f->DatumCond3ComboBox};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(letters[k]->ItemIndex(), c.datums[k]) << "datum " << k + 1;
+            EXPECT_EQ(conditions[k]->ItemIndex(), c.datumConditions[k]) << "datum condition " << k + 1;
+        }
+        EXPECT_EQ(f->Composite->ItemIndex(), c.composite) << "composite";
+    }
 };
 
 TEST_F(RecordsTest, LinesKeepTheirOwnChoices)
 {
-    TMainForm* f = MainForm;
-    Pick(f->SymbolCombobox, 1);
-    Pick(f->Datum1Combobox, 1);
-    const QString topFrame = f->TopDisplayEdit->Text();
+    // Every field differs between the lines and from the fields beside it, so
+    // one stored from or loaded into the wrong control shows.
+    ToleranceChoice top{1, true, "0.05", 1, {1, 2, 3}, {2, 3, 4}, 5};
+    const ToleranceChoice bottom{3, false, "2", 2, {4, 5, 6}, {5, 6, 7}, 2};
+    Choose(top);
+    const QString topFrame = MainForm->TopDisplayEdit->Text();
+    ClipboardWrites writes;
 
+    // The composite choice is one for both lines: the last one stored.
+    ToleranceChoice empty;
+    empty.composite = top.composite;
     ShowLine(1);
-    Pick(f->SymbolCombobox, 3);
-    Type(f->ToleranceText, "2");
-    const QString bottomFrame = f->BottomDisplayEdit->Text();
+    ExpectShown(empty);
+    EXPECT_EQ(MainForm->BottomDisplayEdit->Text(), "");
+    EXPECT_EQ(writes.Take(), 0);
+
+    Choose(bottom);
+    const QString bottomFrame = MainForm->BottomDisplayEdit->Text();
     ASSERT_NE(bottomFrame, topFrame);
-
-    ShowLine(0);
-    EXPECT_EQ(f->SymbolCombobox->ItemIndex(), 1);
-    EXPECT_EQ(f->Datum1Combobox->currentText(), "A");
-    EXPECT_EQ(f->ToleranceText->Text(), "");
-    EXPECT_EQ(f->TopDisplayEdit->Text(), topFrame);
-
-    ShowLine(1);
-    EXPECT_EQ(f->SymbolCombobox->ItemIndex(), 3);
-    EXPECT_EQ(f->Datum1Combobox->ItemIndex(), 0);
-    EXPECT_EQ(f->ToleranceText->Text(), QString(QChar(0xF0)));
-    EXPECT_EQ(f->BottomDisplayEdit->Text(), bottomFrame);
+    writes.Take();
+    top.composite = bottom.composite;
+    for (int line : {0, 1, 0}) {
+        SCOPED_TRACE(line);
+        ShowLine(line);
+        ExpectShown(line == 0 ? top : bottom);
+        EXPECT_EQ(MainForm->TopDisplayEdit->Text(), topFrame);
+        EXPECT_EQ(MainForm->BottomDisplayEdit->Text(), bottomFrame);
+        // Loading a line recomposes nothing, so nothing goes out.
+        EXPECT_EQ(writes.Take(), 0);
+    }
 }
 
 TEST_F(RecordsTest, ALineLeftEmptyIsNotStored)
 {
-    TMainForm* f = MainForm;
-    Pick(f->SymbolCombobox, 1);
-    const QString frame = f->TopDisplayEdit->Text();
-    ShowLine(1);
-    ShowLine(0);
-    f->TopDisplayEdit->SetText(""); // emptied with the keyboard
-    ShowLine(1);
-    ShowLine(0);
-    EXPECT_EQ(f->TopDisplayEdit->Text(), frame);
-    EXPECT_EQ(f->SymbolCombobox->ItemIndex(), 1);
+    for (int line : {0, 1}) {
+        SCOPED_TRACE(line);
+        ShowLine(line);
+        Pick(MainForm->SymbolCombobox, line + 1);
+        const QString frame = Line(line)->Text();
+        ShowLine(1 - line);
+        ShowLine(line);
+        Line(line)->SetText(""); // emptied with the keyboard
+        ShowLine(1 - line);
+        ShowLine(line);
+        EXPECT_EQ(Line(line)->Text(), frame);
+        EXPECT_EQ(MainForm->SymbolCombobox->ItemIndex(), line + 1);
+    }
+}
+
+TEST_F(RecordsTest, AClearedLineStaysClearedAfterASwitch)
+{
+    for (int line : {0, 1}) {
+        SCOPED_TRACE(line);
+        ShowLine(line);
+        Choose({2, true, "1", 3, {1, 2, 0}, {1, 0, 0}, 4});
+        ShowLine(1 - line); // stores the line's choices
+        ShowLine(line);
+        Click(MainForm->ClearButton);
+        ShowLine(1 - line);
+        ShowLine(line);
+        ExpectShown({});
+        EXPECT_EQ(Line(line)->Text(), "");
+    }
 }
 
 TEST_F(RecordsTest, SwitchingLinesLeavesTheClipboardAlone)
