@@ -1,6 +1,7 @@
 #include "platform/TEdit.h"
 
 #include "platform/Clipboard.h"
+#include "platform/Focus.h"
 
 #include <QKeyEvent>
 
@@ -53,6 +54,11 @@ void TEdit::CopyToClipboard()
     const QString selected = selectedText();
     if (!selected.isEmpty() && echoMode() == QLineEdit::Normal)
         ClipboardSetText(selected);
+}
+
+void TEdit::SetFocus()
+{
+    FocusControl(this);
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event)

@@ -29,7 +29,8 @@ public:
     void SelectAll() { selectAll(); }
     // The selected text onto the clipboard as plain text; nothing when empty.
     void CopyToClipboard();
-    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+    // Nothing unless the edit can take the focus (see FocusControl).
+    void SetFocus();
 
 signals:
     void OnChangeTracking();

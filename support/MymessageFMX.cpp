@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -217,9 +218,7 @@ void TMy::SetButton(int index, const QString& caption, int modalResult)
 void TMy::RequestFocus(QWidget* control)
 {
     m_focusRequests << control->objectName();
-    // A hidden control would take the keys while nobody sees it.
-    if (control->isVisibleTo(this))
-        control->setFocus();
+    FocusControl(control);
 }
 
 void TMy::CentreOnMainForm()

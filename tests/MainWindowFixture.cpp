@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "ui/MainUnit.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -82,6 +83,14 @@ void MainWindowTest::Type(QWidget* control, const QString& text)
 {
     control->setFocus();
     QTest::keyClicks(control, text);
+    QCoreApplication::processEvents();
+}
+
+void MainWindowTest::TypeAtFocus(const QString& text)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no control has the keyboard focus";
+    QTest::keyClicks(focus, text);
     QCoreApplication::processEvents();
 }
 

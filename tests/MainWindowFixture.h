@@ -26,6 +26,8 @@ protected:
     // What the user does.
     static void Pick(TComboBox* list, int index); // opens the list, picks, closes it
     static void Type(QWidget* control, const QString& text);
+    // Keys as the keyboard sends them: to whatever has the focus.
+    static void TypeAtFocus(const QString& text);
     static void Click(QWidget* control);
     static void ClickAt(QWidget* control, QPoint position);
 
