@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTabBar>
 #include <QTest>
 
 void MainWindowTest::SetUp()
@@ -104,6 +105,19 @@ void MainWindowTest::ClickAt(QWidget* control, QPoint position)
 {
     QTest::mouseClick(control, Qt::LeftButton, {}, position);
     QCoreApplication::processEvents();
+}
+
+void MainWindowTest::ClickTab(TTabControl* tabs, int index)
+{
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+    QCoreApplication::processEvents();
+}
+
+void MainWindowTest::TickImageOnly()
+{
+    ClickTab(MainForm->SymbolTabControl, 4);
+    Click(MainForm->ImageOnly);
+    ASSERT_TRUE(MainForm->ImageOnly->IsChecked());
 }
 
 QString MainWindowTest::ClipboardText()

@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/TComboBox.h"
 #include "platform/TEdit.h"
+#include "platform/TTabControl.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,6 +31,10 @@ protected:
     static void TypeAtFocus(const QString& text);
     static void Click(QWidget* control);
     static void ClickAt(QWidget* control, QPoint position);
+    // A click on the tab's place in the tab bar.
+    static void ClickTab(TTabControl* tabs, int index);
+    // Ticks image-only mode where the user finds it, on the "Settings" tab.
+    static void TickImageOnly();
 
     static QString ClipboardText();
     static bool ClipboardHasImage();

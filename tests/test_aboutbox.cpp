@@ -1,4 +1,7 @@
+#include "LookHelpers.h"
+
 #include "platform/Animation.h"
+#include "platform/StyleBook.h"
 #include "platform/Paths.h"
 #include "support/AppInfo.h"
 #include "ui/AboutControls.h"
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -206,4 +210,21 @@ TEST_F(AboutBoxTest, TextBlockSlidesToFiftyAndStays)
         box.CloseButton->click();
     });
     EXPECT_EQ(box.Layout2->y() + box.Label1->y() + box.Label1->height(), 50 - 12 + 39);
+}
+
+TEST_F(AboutBoxTest, CloseShowsThatEnterAndSpacePressIt)
+{
+    ApplyStyleBookMac();
+    TAboutBox& box = Create();
+    bool focused = false;
+    int pixels = 0;
+    ShowAndThen(
+        [&] {
+            focused = QTest::qWaitFor([&] { return box.CloseButton->hasFocus(); }, 1000);
+            pixels = FocusColouredPixels(box.CloseButton);
+        },
+        0, [&] { box.CloseButton->click(); });
+    if (!focused)
+        GTEST_SKIP() << "the platform did not activate the box";
+    EXPECT_GT(pixels, 40);
 }

@@ -1,7 +1,6 @@
 // What the user cannot see never takes their keys: no hidden control gets the
 // focus, and no way of switching tabs lands on a tab that is not offered.
 #include "MainWindowFixture.h"
-#include "TestHelpers.h"
 
 #include "ui/MainUnit.h"
 
@@ -12,29 +11,14 @@
 #include <functional>
 
 namespace {
-// A click on the tab's place in the tab bar.
-void ClickTab(TTabControl* tabs, int index)
-{
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-    QCoreApplication::processEvents();
-}
-
-// Image-only mode ticked as the user does it: on the "Settings" tab.
-void TickImageOnly()
-{
-    ClickTab(MainForm->SymbolTabControl, 4);
-    QTest::mouseClick(MainForm->ImageOnly, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(MainForm->ImageOnly->IsChecked());
-}
-
 void Key(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QTest::keyClick(control, key, modifiers);
     QCoreApplication::processEvents();
 }
 
-// One notch of the mouse wheel over Control; Notches < 0 turns it towards the user.
+// Turns the mouse wheel over Control by Notches; a negative count turns it
+// towards the user.
 void Wheel(QWidget* control, int notches)
 {
     const QPointF at(control->width() / 2.0, control->height() / 2.0);

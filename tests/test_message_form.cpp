@@ -1,4 +1,7 @@
+#include "LookHelpers.h"
+
 #include "platform/Dialogs.h"
+#include "platform/StyleBook.h"
 #include "support/MymessageFMX.h"
 
 #include <QApplication>
@@ -299,4 +302,23 @@ TEST_F(MessageFormTest, EnterInTheEditBodyNeverClosesTheForm)
         QTest::keyClick(form.Edit1, Qt::Key_Escape);
     });
     EXPECT_EQ(form.Mess(QStringLiteral("Title"), QStringLiteral("Body"), 2), 2);
+}
+
+TEST_F(MessageFormTest, TheFocusButtonStandsOutWhenTheFormOpens)
+{
+    ApplyStyleBookMac();
+    MessBodyMode = 1; // the body label takes no focus, so the button keeps it
+    int focusedPixels = 0, otherPixels = 0;
+    bool focused = false;
+    WhenShown(form, [&] {
+        focused = form.Button1->hasFocus();
+        focusedPixels = FocusColouredPixels(form.Button1);
+        otherPixels = FocusColouredPixels(form.Button2) + FocusColouredPixels(form.Button3);
+        form.Button3->click();
+    });
+    form.Mess(QStringLiteral("Title"), QStringLiteral("Body"), 2);
+    if (!focused)
+        GTEST_SKIP() << "the platform did not activate the dialog";
+    EXPECT_GT(focusedPixels, 40);
+    EXPECT_EQ(otherPixels, 0);
 }
