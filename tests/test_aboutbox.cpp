@@ -228,3 +228,20 @@ TEST_F(AboutBoxTest, CloseShowsThatEnterAndSpacePressIt)
         GTEST_SKIP() << "the platform did not activate the box";
     EXPECT_GT(pixels, 40);
 }
+
+TEST_F(AboutBoxTest, EveryStarStaysInsideTheBoxAtEveryAngle)
+{
+    TAboutBox& box = Create();
+    auto isStar = [](QColor c) { return c.red() > 120 && c.green() > 90 && c.red() - c.blue() > 80; };
+    for (int angle = 0; angle < 360; angle += 2) {
+        box.ImageControl1->SetRotationAngle(angle);
+        const QImage image = box.grab().toImage();
+        // A star cut by the box reaches its outermost pixels.
+        int cut = 0;
+        for (int x = 0; x < image.width(); ++x)
+            cut += isStar(image.pixelColor(x, 0)) + isStar(image.pixelColor(x, image.height() - 1));
+        for (int y = 0; y < image.height(); ++y)
+            cut += isStar(image.pixelColor(0, y)) + isStar(image.pixelColor(image.width() - 1, y));
+        EXPECT_EQ(cut, 0) << "at " << angle << " degrees";
+    }
+}
