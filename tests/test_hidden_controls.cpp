@@ -69,9 +69,12 @@ TEST_F(HiddenControlsTest, LoadingALineNeverFocusesTheHiddenToleranceEdit)
     EXPECT_FALSE(f->BottomDisplayEdit->Text().startsWith(QChar(0xEB)));
     EXPECT_EQ(f->TopDisplayEdit->Text(), topFrame);
 
-    // Once the "Tolerance" tab shows again, the edit takes the focus as before.
+    // Once the "Tolerance" tab shows again, a preset gives the edit the focus
+    // as before.
     ClickTab(f->SymbolTabControl, 0);
-    Type(f->ToleranceText, "2");
+    Click(f->BottomDisplayEdit);
+    ASSERT_FALSE(f->ToleranceText->hasFocus());
+    Pick(f->ToleranceCombobox, 1);
     EXPECT_TRUE(f->ToleranceText->hasFocus());
 }
 
