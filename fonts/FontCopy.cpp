@@ -19,7 +19,7 @@ const QString kNonEmbeddableFont = QStringLiteral("VexaN-4001.ttf");
 // "/MacOS" in its path is taken, even inside a longer folder name.
 QString BundleResourcesFolder()
 {
-    const QString executable = ParamStr0();
+    const QString executable = ExecutableFile();
     const qsizetype macOS = executable.indexOf(QStringLiteral("/MacOS"));
     return (macOS >= 0 ? executable.left(macOS) : executable) + QStringLiteral("/Resources/");
 }

@@ -52,11 +52,13 @@ QString UserFontsSubfolder()
 QString SystemFontsFolder() { return SystemFonts(); }
 void SetSystemFontsFolder(const QString& folder) { SystemFonts() = folder; }
 
-QString ParamStr0()
+QString ExecutableFile()
 {
-    if (Arg0().isEmpty() && QCoreApplication::instance())
-        return QCoreApplication::arguments().value(0);
-    return Arg0();
+    QString path = Arg0();
+    if (path.isEmpty() && QCoreApplication::instance())
+        path = QCoreApplication::applicationFilePath();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? path : real;
 }
 
 void SetParamStr0(const QString& path) { Arg0() = path; }

@@ -18,8 +18,14 @@ QString UserFontsSubfolder();
 QString SystemFontsFolder();
 void SetSystemFontsFolder(const QString& folder);
 
-// Argument 0 of the process, as it was started.
-QString ParamStr0();
+// The running program's file with every symbolic link resolved, so that a
+// program started through a link (one in a folder on PATH, say) still finds
+// the bundle it lies in. It is the platform's own notion of the application's
+// file, not argument 0 as typed, which may be a bare name or the link. A path
+// that cannot be resolved comes back as it was given.
+QString ExecutableFile();
+// Puts Path in place of the running program's file (tests and benchmarks
+// start from a bundle of their own); empty goes back to the real one.
 void SetParamStr0(const QString& path);
 
 QString IncludeTrailingPathDelimiter(const QString& path);

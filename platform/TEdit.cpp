@@ -1,6 +1,7 @@
 #include "platform/TEdit.h"
 
 #include "platform/Clipboard.h"
+#include "platform/Focus.h"
 
 #include <QKeyEvent>
 
@@ -48,11 +49,34 @@ void TEdit::SetSelLength(int length)
     setSelection(start, qMin(length, int(text().size()) - start));
 }
 
+int TEdit::SelAnchor() const
+{
+    if (!hasSelectedText())
+        return cursorPosition();
+    return cursorPosition() == selectionStart() ? selectionEnd() : selectionStart();
+}
+
+void TEdit::SelectFromTo(int anchor, int caret)
+{
+    const int length = int(text().size());
+    anchor = qBound(0, anchor, length);
+    caret = qBound(0, caret, length);
+    if (anchor == caret)
+        setCursorPosition(caret);
+    else
+        setSelection(anchor, caret - anchor);
+}
+
 void TEdit::CopyToClipboard()
 {
     const QString selected = selectedText();
     if (!selected.isEmpty() && echoMode() == QLineEdit::Normal)
         ClipboardSetText(selected);
+}
+
+void TEdit::SetFocus()
+{
+    FocusControl(this);
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event)

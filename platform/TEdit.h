@@ -27,9 +27,16 @@ public:
     // leaves the caret where it is.
     void SetSelLength(int length);
     void SelectAll() { selectAll(); }
+    // The end of the selection that stays put while Shift+arrows move the
+    // caret; the caret itself when nothing is selected.
+    int SelAnchor() const;
+    // Selects from Anchor to Caret, either way round, with the caret at
+    // Caret; equal positions only place the caret. Both clamped to the text.
+    void SelectFromTo(int anchor, int caret);
     // The selected text onto the clipboard as plain text; nothing when empty.
     void CopyToClipboard();
-    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+    // Nothing unless the edit can take the focus (see FocusControl).
+    void SetFocus();
 
 signals:
     void OnChangeTracking();

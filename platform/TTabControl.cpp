@@ -63,5 +63,16 @@ bool TTabItem::IsTabVisible() const
 
 void TTabItem::SetTabVisible(bool visible)
 {
-    m_owner->setTabVisible(m_owner->indexOf(this), visible);
+    // Qt's keys (Ctrl+Tab, arrows on the tabs) and the mouse wheel step onto
+    // hidden tabs but skip disabled ones, so a tab that is not offered is
+    // disabled in the tab bar too (its page and controls stay as they are).
+    // Hiding first lets Qt move off the current tab as it does; enabling
+    // first keeps it from moving when the tab comes back.
+    const int index = m_owner->indexOf(this);
+    QTabBar* tabs = m_owner->tabBar();
+    if (visible)
+        tabs->setTabEnabled(index, true);
+    m_owner->setTabVisible(index, visible);
+    if (!visible)
+        tabs->setTabEnabled(index, false);
 }

@@ -10,7 +10,7 @@
 namespace {
 QString InfoPlistPath()
 {
-    const QString exe = ParamStr0();
+    const QString exe = ExecutableFile();
     if (exe.isEmpty())
         return {};
     // Contents/MacOS/VexaWizard -> Contents/Info.plist

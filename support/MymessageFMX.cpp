@@ -2,8 +2,10 @@
 
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -217,9 +219,7 @@ void TMy::SetButton(int index, const QString& caption, int modalResult)
 void TMy::RequestFocus(QWidget* control)
 {
     m_focusRequests << control->objectName();
-    // A hidden control would take the keys while nobody sees it.
-    if (control->isVisibleTo(this))
-        control->setFocus();
+    FocusControl(control);
 }
 
 void TMy::CentreOnMainForm()
@@ -242,6 +242,18 @@ bool TMy::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
     return QDialog::event(event);
+}
+
+void TMy::keyPressEvent(QKeyEvent* event)
+{
+    // The form has no default button. A focused button takes Enter itself;
+    // an Enter that comes up from the edit body must not answer the dialog
+    // through the button that had the focus last.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TMy::Memo1Change() { MessMemoChanged = true; }

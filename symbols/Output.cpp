@@ -15,12 +15,13 @@ void RefreshOutput()
     TEdit* top = MainForm->TopDisplayEdit;
     top->SetText(RemoveNullChars(top->Text()));
     if (!top->Text().isEmpty()) {
-        const int start = top->SelStart();
-        const int length = top->SelLength();
+        // Both ends, not start and length: a selection made leftwards keeps
+        // its caret at the left, so the next Shift+Left goes on from there.
+        const int anchor = top->SelAnchor();
+        const int caret = top->CaretPosition();
         top->SelectAll();
         top->CopyToClipboard();
-        top->SetSelStart(start);
-        top->SetSelLength(length);
+        top->SelectFromTo(anchor, caret);
     }
     if (MainForm->ImageOnly->IsChecked()) {
         TEdit* bottom = MainForm->BottomDisplayEdit;

@@ -6,10 +6,12 @@
 #include "platform/Paths.h"
 #include "ui/MainUnit.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTabBar>
 #include <QTest>
 
 void MainWindowTest::SetUp()
@@ -85,6 +87,14 @@ void MainWindowTest::Type(QWidget* control, const QString& text)
     QCoreApplication::processEvents();
 }
 
+void MainWindowTest::TypeAtFocus(const QString& text)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no control has the keyboard focus";
+    QTest::keyClicks(focus, text);
+    QCoreApplication::processEvents();
+}
+
 void MainWindowTest::Click(QWidget* control)
 {
     QTest::mouseClick(control, Qt::LeftButton);
@@ -113,6 +123,19 @@ void MainWindowTest::Choose(const ToleranceChoice& c)
         Pick(conditions[k], c.datumConditions[k]);
     }
     Pick(f->Composite, c.composite);
+}
+
+void MainWindowTest::ClickTab(TTabControl* tabs, int index)
+{
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+    QCoreApplication::processEvents();
+}
+
+void MainWindowTest::TickImageOnly()
+{
+    ClickTab(MainForm->SymbolTabControl, 4);
+    Click(MainForm->ImageOnly);
+    ASSERT_TRUE(MainForm->ImageOnly->IsChecked());
 }
 
 QString MainWindowTest::ClipboardText()

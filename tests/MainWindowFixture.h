@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/TComboBox.h"
 #include "platform/TEdit.h"
+#include "platform/TTabControl.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -37,10 +38,16 @@ protected:
     // What the user does.
     static void Pick(TComboBox* list, int index); // opens the list, picks, closes it
     static void Type(QWidget* control, const QString& text);
+    // Keys as the keyboard sends them: to whatever has the focus.
+    static void TypeAtFocus(const QString& text);
     static void Click(QWidget* control);
     static void ClickAt(QWidget* control, QPoint position);
     // Makes every choice on the "Tolerance" tab, list by list, as the user would.
     static void Choose(const ToleranceChoice& choice);
+    // A click on the tab's place in the tab bar.
+    static void ClickTab(TTabControl* tabs, int index);
+    // Ticks image-only mode where the user finds it, on the "Settings" tab.
+    static void TickImageOnly();
 
     static QString ClipboardText();
     static bool ClipboardHasImage();

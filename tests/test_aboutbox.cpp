@@ -1,4 +1,7 @@
+#include "LookHelpers.h"
+
 #include "platform/Animation.h"
+#include "platform/StyleBook.h"
 #include "platform/Paths.h"
 #include "support/AppInfo.h"
 #include "ui/AboutControls.h"
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -206,4 +210,38 @@ TEST_F(AboutBoxTest, TextBlockSlidesToFiftyAndStays)
         box.CloseButton->click();
     });
     EXPECT_EQ(box.Layout2->y() + box.Label1->y() + box.Label1->height(), 50 - 12 + 39);
+}
+
+TEST_F(AboutBoxTest, CloseShowsThatEnterAndSpacePressIt)
+{
+    ApplyStyleBookMac();
+    TAboutBox& box = Create();
+    bool focused = false;
+    int pixels = 0;
+    ShowAndThen(
+        [&] {
+            focused = QTest::qWaitFor([&] { return box.CloseButton->hasFocus(); }, 1000);
+            pixels = FocusColouredPixels(box.CloseButton);
+        },
+        0, [&] { box.CloseButton->click(); });
+    if (!focused)
+        GTEST_SKIP() << "the platform did not activate the box";
+    EXPECT_GT(pixels, 40);
+}
+
+TEST_F(AboutBoxTest, EveryStarStaysInsideTheBoxAtEveryAngle)
+{
+    TAboutBox& box = Create();
+    auto isStar = [](QColor c) { return c.red() > 120 && c.green() > 90 && c.red() - c.blue() > 80; };
+    for (int angle = 0; angle < 360; angle += 2) {
+        box.ImageControl1->SetRotationAngle(angle);
+        const QImage image = box.grab().toImage();
+        // A star cut by the box reaches its outermost pixels.
+        int cut = 0;
+        for (int x = 0; x < image.width(); ++x)
+            cut += isStar(image.pixelColor(x, 0)) + isStar(image.pixelColor(x, image.height() - 1));
+        for (int y = 0; y < image.height(); ++y)
+            cut += isStar(image.pixelColor(0, y)) + isStar(image.pixelColor(image.width() - 1, y));
+        EXPECT_EQ(cut, 0) << "at " << angle << " degrees";
+    }
 }

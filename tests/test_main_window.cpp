@@ -267,6 +267,40 @@ TEST_F(MainWindowTest, CopyKeepsTheUsersSelection)
     EXPECT_EQ(top->SelLength(), 0);
 }
 
+TEST_F(MainWindowTest, SelectionsMadeWithTheKeyboardSurviveTheCopyOnEveryKeyRelease)
+{
+    TEdit* top = MainForm->TopDisplayEdit;
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Step left{Qt::Key_Left, Qt::ShiftModifier}, right{Qt::Key_Right, Qt::ShiftModifier};
+    struct Case {
+        const char* name;
+        std::vector<Step> keys; // after typing "ABCD"
+        QString selected;
+        int caret;
+        QString afterTypingX;
+    } cases[] = {
+        {"Shift+Left twice", {left, left}, "CD", 2, "ABx"},
+        {"Shift+Left three times", {left, left, left}, "BCD", 1, "Ax"},
+        {"Shift+Home, then Shift+Right", {{Qt::Key_Home, Qt::ShiftModifier}, right}, "BCD", 1, "Ax"},
+        {"Home, then Shift+Right twice", {{Qt::Key_Home, {}}, right, right}, "AB", 2, "xCD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        top->SetText(QString());
+        Type(top, "ABCD");
+        for (const Step& step : c.keys)
+            QTest::keyClick(top, step.key, step.modifiers);
+        EXPECT_EQ(top->selectedText(), c.selected);
+        EXPECT_EQ(top->CaretPosition(), c.caret);
+        Type(top, "x");
+        EXPECT_EQ(top->Text(), c.afterTypingX);
+        EXPECT_EQ(ClipboardText(), c.afterTypingX);
+    }
+}
+
 TEST_F(MainWindowTest, BottomLineIsNeverCopiedAsText)
 {
     SetClipboardText("kept");

@@ -1,4 +1,7 @@
+#include "LookHelpers.h"
+
 #include "platform/Dialogs.h"
+#include "platform/StyleBook.h"
 #include "support/MymessageFMX.h"
 
 #include <QApplication>
@@ -7,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -255,4 +259,66 @@ TEST_F(MessageFormTest, StylebookByNameDrawsTheFormAndItsControls)
     form.SetMyStylebook(QStringLiteral("NoSuchStyle"));
     EXPECT_EQ(form.GetMyStylebook(), nullptr);
     EXPECT_EQ(form.Button1->style(), QApplication::style());
+}
+
+TEST_F(MessageFormTest, EnterInTheEditBodyNeverClosesTheForm)
+{
+    MessBodyMode = 2;
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier},
+        {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool openAfterEnter = false;
+        WhenShown(form, [&] {
+            // As the user: click into the edit, type, press the key.
+            QTest::mouseClick(form.Edit1, Qt::LeftButton);
+            QTest::keyClicks(form.Edit1, "typed");
+            QTest::keyClick(form.Edit1, c.key, c.modifiers);
+            QApplication::processEvents();
+            openAfterEnter = form.isVisible();
+            if (openAfterEnter)
+                form.Button2->click();
+        });
+        EXPECT_EQ(form.Mess(QStringLiteral("Title"), QStringLiteral("Body"), 2), 7);
+        EXPECT_TRUE(openAfterEnter);
+        EXPECT_EQ(form.Edit1->text(), "Bodytyped");
+    }
+
+    // A button with the focus still takes Enter, and Escape still answers as
+    // the close box does.
+    WhenShown(form, [this] {
+        form.Button2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.Button2, Qt::Key_Return);
+    });
+    EXPECT_EQ(form.Mess(QStringLiteral("Title"), QStringLiteral("Body"), 2), 7);
+    WhenShown(form, [this] {
+        QTest::mouseClick(form.Edit1, Qt::LeftButton);
+        QTest::keyClick(form.Edit1, Qt::Key_Escape);
+    });
+    EXPECT_EQ(form.Mess(QStringLiteral("Title"), QStringLiteral("Body"), 2), 2);
+}
+
+TEST_F(MessageFormTest, TheFocusButtonStandsOutWhenTheFormOpens)
+{
+    ApplyStyleBookMac();
+    MessBodyMode = 1; // the body label takes no focus, so the button keeps it
+    int focusedPixels = 0, otherPixels = 0;
+    bool focused = false;
+    WhenShown(form, [&] {
+        focused = form.Button1->hasFocus();
+        focusedPixels = FocusColouredPixels(form.Button1);
+        otherPixels = FocusColouredPixels(form.Button2) + FocusColouredPixels(form.Button3);
+        form.Button3->click();
+    });
+    form.Mess(QStringLiteral("Title"), QStringLiteral("Body"), 2);
+    if (!focused)
+        GTEST_SKIP() << "the platform did not activate the dialog";
+    EXPECT_GT(focusedPixels, 40);
+    EXPECT_EQ(otherPixels, 0);
 }

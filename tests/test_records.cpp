@@ -144,7 +144,10 @@ TEST_F(RecordsTest, ClearOnTheBottomLineResetsOnlyThatLine)
     EXPECT_TRUE(TabData[0].Composite.isEmpty());
     EXPECT_EQ(f->SymbolCombobox->ItemIndex(), 0);
     EXPECT_TRUE(f->Image1->isHidden());
-    EXPECT_TRUE(f->TopDisplayEdit->hasFocus());
+    // The focus request goes to the hidden "Top" line, which cannot take it:
+    // the keys stay in the line the user sees.
+    EXPECT_FALSE(f->TopDisplayEdit->hasFocus());
+    EXPECT_TRUE(f->BottomDisplayEdit->hasFocus());
 }
 
 TEST_F(RecordsTest, ClearWithTheBoxTickedRecomposesFromListsNotYetReset)

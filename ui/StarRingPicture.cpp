@@ -30,8 +30,12 @@ QImage StarRingPicture(int size)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 204, 0));
     const QPointF centre(size / 2.0, size / 2.0);
-    const double ringRadius = size * 0.25;
-    const double starRadius = size * 0.045;
+    // The ring and its stars reach 0.26 of the size from the centre. The About
+    // box shows the picture at 0.6 with its centre 133 pixels above the box's
+    // bottom edge, its nearest: every star stays inside at every angle, with
+    // room left for the blur.
+    const double ringRadius = size * 0.22;
+    const double starRadius = size * 0.04;
     for (int i = 0; i < 12; ++i) {
         const double angle = i * std::numbers::pi / 6;
         painter.drawPolygon(Star(centre + QPointF(ringRadius * std::cos(angle), ringRadius * std::sin(angle)),
