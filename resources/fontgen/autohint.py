@@ -33,8 +33,9 @@ ZONES = {
 # Code points the auto-hinter gives Greek hinting; the glyphs of the frames
 # and welds are otherwise Latin (through aliases where needed, generate.py).
 GREEK = range(0x0370, 0x0400)
-# An edge within this distance (font units, at most) of a zone is caught.
-REACH = 25
+# An edge within an em/40 of a zone is caught (less at large sizes); the
+# hinter's edge may lie a few units off the outline points it comes from.
+REACH = 25 + 8
 # A segment is horizontal when it runs this many times further across than up.
 FLATNESS = 14
 

@@ -139,7 +139,7 @@ def check_hinting(name, font):
         if layout.WELD_LINE_BOTTOM not in [h for h, side, _ in zones if side == "bottom"]:
             fail(f"{name}: no {script} baseline zone under the weld line")
     for cp in FRAME + PALETTE_FRAME:
-        if autohint.sets_glyph_apart(font, cp, {0, layout.FRAME_TOP}):
+        if autohint.sets_glyph_apart(font, cp, {0, layout.FRAME_TOP, -layout.FRAME_TOP}):
             fail(f"{name}: U+{cp:04X}: an edge in a blue zone would move its rules")
     glyf = font["glyf"]
     for cp in FRAME + PALETTE_FRAME + WELD_FRONT + WELD_END + WELD_TYPE + WELD_TEXT:

@@ -46,7 +46,7 @@ def rules(advance, left=OVERLAP, right=OVERLAP):
 # Heights where the auto-hinter's zones catch edges (see layout.py), and of
 # those the ones it scales to whole pixels at every size.
 _ZONES = [(0, "bottom"), (text.DESCENDER, "bottom"), (layout.X_HEIGHT, "top"), (text.CAP_HEIGHT, "top")]
-_WHOLE_PIXELS = {0, layout.X_HEIGHT}
+_WHOLE_PIXELS = {0, layout.X_HEIGHT, -layout.X_HEIGHT}
 
 
 def clear_of_zones(contours):

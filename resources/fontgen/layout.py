@@ -26,13 +26,13 @@ auto-hinter scales both alike.
 UPM = 1000
 
 # Line height (ascent plus descent) and frame rule thickness.
-LINE_HEIGHT = 1400
+LINE_HEIGHT = 1450
 RULE = 70
 # Where the top rule's centre lies relative to the bracket's top edge, less the
 # picture's one-pixel offset between them, in font units: negative is higher.
 # The offset then stays within about 0.7 px from paste size 8 to 36, and the
 # shared rule of the two rows stays one line.
-TOP_RULE_OFFSET = -40
+TOP_RULE_OFFSET = -55
 
 # The frames' top edge: the x-height of the plain lower case and the top of
 # the weld text above the line.

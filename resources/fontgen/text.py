@@ -29,8 +29,19 @@ def rise(h):
     return h if h <= 1 else 1 + (h - 1) * _OVER_CAP
 
 
+# The alphabet's descender depth, and where the lower case's reaches instead:
+# as deep as the x-height is high, below the frames' contents and scaled to
+# whole pixels as the x-height is, so that this zone of the auto-hinter
+# catches nothing in a frame that would move its rules.
+_DESCENDER = 0.3
+_DESCENDER_DEPTH = layout.X_HEIGHT / CAP
+
+
 def lower_case_rise(h):
-    """Stretches the lower case to the x-height; ascenders end at the capitals."""
+    """Stretches the lower case to the x-height and the descender depth;
+    ascenders end at the capitals."""
+    if h < 0:
+        return h * _DESCENDER_DEPTH / _DESCENDER
     if h <= _X:
         return h * _X_CENTRE / _X
     return rise(_X_CENTRE + (h - _X) * (1 - _X_CENTRE) / (1 - _X))
@@ -39,7 +50,7 @@ def lower_case_rise(h):
 # Heights of the plain letters' ink that the auto-hinter takes as zones, other
 # than the baseline and the x-height.
 CAP_HEIGHT = round(CAP + STROKE)
-DESCENDER = round(lower_case_rise(-0.3) * CAP)
+DESCENDER = round(lower_case_rise(-_DESCENDER) * CAP)
 
 
 def glyphs():
