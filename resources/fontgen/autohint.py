@@ -7,7 +7,8 @@ median. It snaps every glyph edge that lies within a zone's reach (an
 em/40, less at large sizes) to that zone. In a glyph whose edges should be
 placed the same way as in its neighbours, an edge caught by a zone is only
 harmless where the zone's height scales to whole pixels at every size: the
-baseline, and the x-height (which the auto-hinter scales to whole pixels).
+baseline, and the x-height and its multiples (the auto-hinter scales the
+x-height to whole pixels).
 """
 
 # Reference characters of the zones, in the auto-hinter's order (FreeType's

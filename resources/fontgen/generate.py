@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from fontTools.fontBuilder import FontBuilder  # noqa: E402
 from fontTools.misc.timeTools import timestampFromString  # noqa: E402
 from fontTools.pens.ttGlyphPen import TTGlyphPen  # noqa: E402
+
 import frame  # noqa: E402
 import hints  # noqa: E402
 import layout  # noqa: E402
@@ -42,7 +43,8 @@ FILES = [("ICONS.dat", 0), ("VexaN-4001.ttf", 2)]
 LATIN_ALIASES = {0xA7FB: 0x00B2, 0xA7FC: 0x00B3, 0xA7FD: 0x00B9, 0xA7FE: 0x00BA}
 # Rules that the glyph programs hold on whole pixels, as (outer, inner) edges.
 HINTED_RULES = {
-    "frame": [(frame.FRAME_TOP, frame.FRAME_TOP - frame.RULE), (frame.FRAME_BOTTOM, frame.FRAME_BOTTOM + frame.RULE)],
+    "frame": [(layout.FRAME_TOP, layout.FRAME_TOP - layout.RULE),
+              (layout.FRAME_BOTTOM, layout.FRAME_BOTTOM + layout.RULE)],
     "weld": [(layout.WELD_LINE_BOTTOM, layout.WELD_LINE_BOTTOM + layout.WELD_LINE)],
 }
 

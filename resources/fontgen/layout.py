@@ -25,13 +25,16 @@ auto-hinter scales both alike.
 
 UPM = 1000
 
-# Line height (ascent plus descent) and frame rule thickness.
+# Line height (ascent plus descent) and frame rule thickness; the rule is at
+# least 0.6 px at 9 px, as light hinting leaves its thickness as it is.
 LINE_HEIGHT = 1450
 RULE = 70
-# Where the top rule's centre lies relative to the bracket's top edge, less the
-# picture's one-pixel offset between them, in font units: negative is higher.
-# The offset then stays within about 0.7 px from paste size 8 to 36, and the
-# shared rule of the two rows stays one line.
+# Where the top rule's centre lies relative to the bracket's top edge, apart
+# from the picture's one-pixel offset between them, in font units (negative is
+# higher). With this line height the top rule and the bracket's top edge stay
+# within a pixel of each other from paste size 8 to 36, and the lower row's
+# top rule stays within a rule's thickness of the upper row's bottom rule, so
+# that the picture's one-pixel step between the rows never shows two lines.
 TOP_RULE_OFFSET = -55
 
 # The frames' top edge: the x-height of the plain lower case and the top of
@@ -46,7 +49,7 @@ DESCENT = LINE_HEIGHT - ASCENT
 FRAME_BOTTOM = ASCENT - _BOTTOM_RULE_DEPTH
 FRAME_CENTRE = (FRAME_TOP + FRAME_BOTTOM) / 2
 
-# The weld symbols' reference line stands on the baseline.
+# The weld symbols' reference line stands on the baseline, as thick as the rules.
 WELD_LINE_BOTTOM = 0
 WELD_LINE = 70
 

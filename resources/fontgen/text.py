@@ -1,10 +1,10 @@
 """Plain characters: printable ASCII for typed text, and the blanks.
 
 Their outlines also set the auto-hinter's Latin blue zones (see layout.py):
-every letter stands with its ink exactly on the baseline, and the lower case
-reaches exactly the x-height, which is the frames' top edge. Capitals and
-ascenders fit under the ascent, so the lower case is taller than the
-alphabet's own proportions.
+every letter stands with its ink exactly on the baseline, the lower case
+reaches exactly the x-height, which is the frames' top edge, and descends as
+deep. Capitals and ascenders fit under the ascent, so the lower case is
+larger than the alphabet's own proportions.
 """
 from glyph import Glyph
 import layout

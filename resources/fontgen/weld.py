@@ -13,6 +13,7 @@ import strokefont
 # it in every script (see layout.py).
 LINE_HALF = layout.WELD_LINE / 2
 LINE_Y = layout.WELD_LINE_BOTTOM + LINE_HALF
+# As the frames' rules (frame.OVERLAP).
 OVERLAP = 40
 STROKE = 40
 TEXT_CAP = 300
