@@ -1,5 +1,6 @@
 // The shipped symbol fonts, as Qt sees them: the family, every character the
-// program writes, and composed frames and weld symbols that join up.
+// program writes, and composed frames and weld symbols that join up at every
+// common size, hinted as other programs hint them.
 #include "symbols/FrameComposer.h"
 #include "symbols/SymbolVocabulary.h"
 #include "symbols/WeldComposer.h"
