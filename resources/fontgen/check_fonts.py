@@ -2,7 +2,7 @@
 """Checks the committed Vexa font files.
 
   check_fonts.py reproduce   the generator rewrites the same bytes
-  check_fonts.py contents    names, embedding flags, coverage, joining
+  check_fonts.py contents    names, embedding flags, coverage, joining, hinting
 
 Exit status 0 passed, 1 failed, 77 skipped (no fontTools here).
 """
@@ -19,6 +19,10 @@ except ImportError:
     sys.exit(77)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import autohint  # noqa: E402
+from generate import LATIN_ALIASES  # noqa: E402
+import layout  # noqa: E402
 FONTS = os.path.join(HERE, "..", "fonts")
 FILES = {"ICONS.dat": 0, "VexaN-4001.ttf": 2}
 VERSION_LINE = b"Version 4.001 2024"
@@ -49,8 +53,9 @@ BLANK = [0x0020, 0x00DC]
 REQUIRED = sorted(set(FRAME + WELD_FRONT + WELD_END + WELD_TYPE + WELD_TEXT + COMPOSITE + PALETTE + BLANK
                       + span(0x21, 0x7E)))
 
-RULES = {"bottom": (-200, -150), "top": (750, 800)}
-LINE = (275, 325)
+RULES = {"bottom": (layout.FRAME_BOTTOM, layout.FRAME_BOTTOM + layout.RULE),
+         "top": (layout.FRAME_TOP - layout.RULE, layout.FRAME_TOP)}
+LINE = (layout.WELD_LINE_BOTTOM, layout.WELD_LINE_BOTTOM + layout.WELD_LINE)
 
 failures = []
 
@@ -115,6 +120,33 @@ def check_band(name, font, cp, y0, y1, x0, x1, what):
             return
 
 
+# Frame glyphs of the palettes, besides those the frame composer writes.
+PALETTE_FRAME = [0x00E9, 0x00EA, 0x00B9, 0x00B6, 0x2022, 0x018A, 0x00FA, 0x03CD]
+
+
+def check_hinting(name, font):
+    """What keeps rules and lines on the same pixel rows under hinting (see
+    layout.py and hints.py)."""
+    cmap = font.getBestCmap()
+    for alias, cp in LATIN_ALIASES.items():
+        if cmap.get(alias) != cmap[cp]:
+            fail(f"{name}: U+{alias:04X} does not map to the glyph of U+{cp:04X}")
+    for script in ("Latin", "Greek"):
+        zones = autohint.zones(font, script)
+        x_heights = [h for h, _, x_height in zones if x_height]
+        if x_heights != [layout.FRAME_TOP]:
+            fail(f"{name}: {script} x-height zone {x_heights}, want the frame top {layout.FRAME_TOP}")
+        if layout.WELD_LINE_BOTTOM not in [h for h, side, _ in zones if side == "bottom"]:
+            fail(f"{name}: no {script} baseline zone under the weld line")
+    for cp in FRAME + PALETTE_FRAME:
+        if autohint.sets_glyph_apart(font, cp, {0, layout.FRAME_TOP, -layout.FRAME_TOP}):
+            fail(f"{name}: U+{cp:04X}: an edge in a blue zone would move its rules")
+    glyf = font["glyf"]
+    for cp in FRAME + PALETTE_FRAME + WELD_FRONT + WELD_END + WELD_TYPE + WELD_TEXT:
+        if not getattr(glyf[cmap[cp]], "program", None) or not glyf[cmap[cp]].program.getBytecode():
+            fail(f"{name}: U+{cp:04X} has no glyph program for its rules")
+
+
 def check_file(name, fs_type):
     path = os.path.join(FONTS, name)
     raw = open(path, "rb").read()
@@ -175,6 +207,7 @@ def check_file(name, fs_type):
         wanted = g.yMin == LINE[0] and g.yMax > LINE[1] if cp in above else g.yMax == LINE[1] and g.yMin < LINE[0]
         if not wanted:
             fail(f"{name}: U+{cp:04X}: weld text on the wrong side of the line ({g.yMin}..{g.yMax})")
+    check_hinting(name, font)
 
 
 def reproduce():

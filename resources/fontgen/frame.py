@@ -4,25 +4,38 @@ Every one carries the frame's top and bottom rules across its whole advance
 (a little beyond, so neighbours overlap and no seam shows), which is what
 makes a composed frame read as one box divided into compartments.
 """
+import autohint
 from geometry import Pen, rect, ring
 from glyph import Glyph
+import layout
 import strokefont
 import symbols
+import text
 
-RULE = 50
-FRAME_BOTTOM = -200
-FRAME_TOP = 800
-OVERLAP = 10
-CENTRE_Y = (FRAME_BOTTOM + FRAME_TOP) // 2
+RULE = layout.RULE
+FRAME_BOTTOM = layout.FRAME_BOTTOM
+FRAME_TOP = layout.FRAME_TOP
+# Neighbours' rules overlap by twice this, which covers the half pixel a
+# renderer may round each glyph's position by at small sizes.
+OVERLAP = 40
+
+# The compartments are drawn for a frame one em high centred on CENTRE_Y,
+# then scaled and moved into the frame of the layout.
+CENTRE_Y = 300
+_SCALE = (FRAME_TOP - FRAME_BOTTOM) / 1000
 TEXT_CAP = 500
 TEXT_BASE = CENTRE_Y - TEXT_CAP // 2
 TEXT_STROKE = 56
 SYMBOL_SIZE = 560
 SYMBOL_STROKE = 50
 SYMBOL_ADVANCE = 800
-BAR_INSET = 100
 
 GROUP = "frame"
+
+
+def placed(contours):
+    """A drawing of the one-em frame, in the layout's frame."""
+    return [[(x * _SCALE, layout.FRAME_CENTRE + (y - CENTRE_Y) * _SCALE) for x, y in c] for c in contours]
 
 
 def rules(advance, left=OVERLAP, right=OVERLAP):
@@ -30,12 +43,41 @@ def rules(advance, left=OVERLAP, right=OVERLAP):
             + rect(-left, FRAME_TOP - RULE, advance + right, FRAME_TOP))
 
 
+# Heights where the auto-hinter's zones catch edges (see layout.py), and of
+# those the ones it scales to whole pixels at every size.
+_ZONES = [(0, "bottom"), (text.DESCENDER, "bottom"), (layout.X_HEIGHT, "top"), (text.CAP_HEIGHT, "top")]
+_WHOLE_PIXELS = {0, layout.X_HEIGHT, -layout.X_HEIGHT}
+
+
+def clear_of_zones(contours):
+    """The drawing moved up or down as little as keeps it from setting this
+    compartment's rules apart from the next one's under the auto-hinter (see
+    autohint.sets_rules_apart); the rules themselves take their place from
+    the x-height."""
+    contours = [[(round(x), round(y)) for x, y in c] for c in contours]
+    found = autohint.edges(contours)
+    top_rule = [(layout.X_HEIGHT, layout.X_HEIGHT, "top")]
+    for shift in sorted(range(-60, 61), key=lambda d: (abs(d), d)):
+        moved = [(lo + shift, hi + shift, side) for lo, hi, side in found]
+        if not autohint.sets_rules_apart(moved + top_rule, _ZONES, _WHOLE_PIXELS):
+            return [[(x, y + shift) for x, y in c] for c in contours]
+    raise ValueError("no place for the drawing clear of the auto-hinter's zones")
+
+
 def framed(cp, advance, contours, meaning):
-    return Glyph(cp, advance, rules(advance) + contours, GROUP, meaning)
+    """A compartment of the given advance and drawing (both of the one-em frame)."""
+    advance = round(advance * _SCALE)
+    return Glyph(cp, advance, rules(advance) + clear_of_zones(placed(contours)), GROUP, meaning)
 
 
-def bar(x):
-    return rect(x, FRAME_BOTTOM, x + RULE, FRAME_TOP)
+def barred(cp, advance, where, meaning, left=OVERLAP, right=OVERLAP):
+    """A frame start, divider or end: a bar across the frame at the left end,
+    in the middle or at the right end (where 0, 0.5 or 1) of the advance
+    (given for the one-em frame)."""
+    advance = round(advance * _SCALE)
+    x = round((advance - RULE) * where)
+    return Glyph(cp, advance, rect(x, FRAME_BOTTOM, x + RULE, FRAME_TOP) + rules(advance, left, right),
+                 GROUP, meaning)
 
 
 def lettering(s, pad, cap=TEXT_CAP, base=TEXT_BASE, w=TEXT_STROKE, gap=60):
@@ -85,9 +127,9 @@ CONDITIONS = [
 
 def glyphs():
     out = [
-        Glyph(0x00EB, 150, bar(0) + rules(150, left=0), GROUP, "frame start"),
-        Glyph(0x00EC, 250, bar(BAR_INSET) + rules(250), GROUP, "frame divider"),
-        Glyph(0x00ED, 150, bar(BAR_INSET) + rules(150, right=0), GROUP, "frame end"),
+        barred(0x00EB, 150, 0, "frame start", left=0),
+        barred(0x00EC, 250, 0.5, "frame divider"),
+        barred(0x00ED, 150, 1, "frame end", right=0),
     ]
     for cp, (name, meaning) in zip(SYMBOL_CODES, symbols.CHARACTERISTICS):
         art = symbols.draw_characteristic(name, SYMBOL_ADVANCE / 2, CENTRE_Y, SYMBOL_SIZE, SYMBOL_STROKE)
@@ -126,10 +168,11 @@ def unruled():
     comp_codes = [0x2500, 0x2502, 0x250C, 0x2510, 0x2514, 0x2518, 0x251C,
                   0x2524, 0x252C, 0x2534, 0x253C, 0x2550, 0x2551, 0x2552]
     for cp, (name, meaning) in zip(comp_codes, symbols.CHARACTERISTICS):
-        art = symbols.draw_characteristic(name, 550, CENTRE_Y, 880, 64)
+        art = symbols.draw_characteristic(name, 550, layout.COMPOSITE_CENTRE, 880, 64)
         out.append(Glyph(cp, 1100, art, "composite", f"{meaning}, large, for the composite column"))
     art = symbols.draw_characteristic("straightness", SYMBOL_ADVANCE / 2, CENTRE_Y, SYMBOL_SIZE, SYMBOL_STROKE)
-    out.append(Glyph(0x2013, SYMBOL_ADVANCE, art, "symbol", "straightness, without frame rules"))
-    out.append(Glyph(0x00A1, 540, diameter(270, CENTRE_Y, 170, 50), "symbol",
+    out.append(Glyph(0x2013, round(SYMBOL_ADVANCE * _SCALE), placed(art), "symbol",
+                     "straightness, without frame rules"))
+    out.append(Glyph(0x00A1, round(540 * _SCALE), placed(diameter(270, CENTRE_Y, 170, 50)), "symbol",
                      "diameter sign, without frame rules (diameter label)"))
     return out

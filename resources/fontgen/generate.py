@@ -13,17 +13,18 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from fontTools.fontBuilder import FontBuilder  # noqa: E402
 from fontTools.misc.timeTools import timestampFromString  # noqa: E402
 from fontTools.pens.ttGlyphPen import TTGlyphPen  # noqa: E402
-from fontTools.ttLib.tables import ttProgram  # noqa: E402
 
 import frame  # noqa: E402
+import hints  # noqa: E402
+import layout  # noqa: E402
 import palette  # noqa: E402
 import text  # noqa: E402
 import weld  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-UPM = 1000
-ASCENT = 900
-DESCENT = 300
+UPM = layout.UPM
+ASCENT = layout.ASCENT
+DESCENT = layout.DESCENT
 FIXED_TIME = timestampFromString("Mon Jan  1 00:00:00 2024")
 NAMES = {
     "familyName": "Vexa",
@@ -34,6 +35,18 @@ NAMES = {
     "psName": "Vexa-Regular",
 }
 FILES = [("ICONS.dat", 0), ("VexaN-4001.ttf", 2)]
+# The auto-hinter hints each glyph by the script of the code points that map
+# to it. U+00B2, U+00B3, U+00B9 and U+00BA (superscripts and an ordinal) lie
+# in none of its scripts, and such glyphs get its CJK hinting, which would set
+# their rules apart from the Latin frame glyphs beside them. A second code
+# point in a Latin range, one no text is likely to hold, makes them Latin.
+LATIN_ALIASES = {0xA7FB: 0x00B2, 0xA7FC: 0x00B3, 0xA7FD: 0x00B9, 0xA7FE: 0x00BA}
+# Rules that the glyph programs hold on whole pixels, as (outer, inner) edges.
+HINTED_RULES = {
+    "frame": [(layout.FRAME_TOP, layout.FRAME_TOP - layout.RULE),
+              (layout.FRAME_BOTTOM, layout.FRAME_BOTTOM + layout.RULE)],
+    "weld": [(layout.WELD_LINE_BOTTOM, layout.WELD_LINE_BOTTOM + layout.WELD_LINE)],
+}
 
 
 def all_glyphs():
@@ -77,26 +90,27 @@ def notdef():
         for p in pts[1:]:
             pen.lineTo(p)
         pen.closePath()
-    glyph = pen.glyph()
-    # A font without any glyph program gets auto-hinted, which snaps each
-    # glyph's rules on its own and breaks a frame into steps at some sizes.
-    # One do-nothing program makes renderers use the (empty) native hints.
-    glyph.program = ttProgram.Program()
-    glyph.program.fromAssembly(["PUSHB[ ]", "0", "POP[ ]"])
-    return glyph
+    return pen.glyph()
 
 
 def build(glyphs):
     names = [".notdef"] + [f"uni{g.cp:04X}" for g in glyphs]
     outlines = {".notdef": notdef()}
     advances = {".notdef": 500}
+    stack = 0
     for g in glyphs:
-        outlines[f"uni{g.cp:04X}"] = outline(g.contours)
+        glyph = outline(g.contours)
+        if g.group in HINTED_RULES:
+            glyph.program, depth = hints.rule_program(glyph, HINTED_RULES[g.group])
+            stack = max(stack, depth)
+        outlines[f"uni{g.cp:04X}"] = glyph
         advances[f"uni{g.cp:04X}"] = g.advance
+    cmap = {g.cp: f"uni{g.cp:04X}" for g in glyphs}
+    cmap.update({alias: cmap[cp] for alias, cp in LATIN_ALIASES.items()})
     fb = FontBuilder(UPM, isTTF=True)
     fb.updateHead(created=FIXED_TIME, modified=FIXED_TIME, fontRevision=4.001)
     fb.setupGlyphOrder(names)
-    fb.setupCharacterMap({g.cp: f"uni{g.cp:04X}" for g in glyphs})
+    fb.setupCharacterMap(cmap)
     fb.setupGlyf(outlines)
     glyf = fb.font["glyf"]
     metrics = {}
@@ -110,12 +124,15 @@ def build(glyphs):
     fb.setupOS2(
         version=4, fsType=0, usWeightClass=400, usWidthClass=5, fsSelection=0x00C0,
         achVendID="VEXA", sTypoAscender=ASCENT, sTypoDescender=-DESCENT, sTypoLineGap=0,
-        usWinAscent=ASCENT, usWinDescent=DESCENT, sxHeight=text.CAP * 7 // 10, sCapHeight=text.CAP,
+        usWinAscent=ASCENT, usWinDescent=DESCENT, sxHeight=layout.X_HEIGHT, sCapHeight=text.CAP_HEIGHT,
         usDefaultChar=0, usBreakChar=0x20, usMaxContext=0, ulCodePageRange1=1, ulCodePageRange2=0,
     )
     fb.setupPost(keepGlyphNames=False)
-    fb.font["maxp"].maxSizeOfInstructions = max(
+    maxp = fb.font["maxp"]
+    maxp.maxSizeOfInstructions = max(
         len(outlines[n].program.getBytecode()) for n in names if hasattr(outlines[n], "program"))
+    maxp.maxStackElements = stack
+    maxp.maxZones = 1
     return fb.font
 
 
@@ -128,18 +145,22 @@ def table_text(glyphs):
         "`resources/fontgen/specimen.py [out.png]` renders every glyph for a look.",
         "Groups: `frame` glyphs carry the frame's top and bottom rules; `weld` glyphs carry the reference line;",
         "`composite` are the large symbols of the composite column; `symbol` stand alone; `text` is plain",
-        "lettering; `blank` has no outline.",
+        "lettering; `blank` has no outline; an `alias` maps a second code point to a glyph.",
+        "Vertical metrics, rules and what keeps them whole under hinting: `layout.py`, `autohint.py`, `hints.py`.",
         "",
         "| Code point | Group | Meaning |",
         "|---|---|---|",
     ]
-    for g in glyphs:
-        meaning = g.meaning
+    rows = [(g.cp, g.group, g.meaning) for g in glyphs]
+    by_cp = {g.cp: g for g in glyphs}
+    rows += [(alias, "alias", f"the glyph of U+{cp:04X} ({by_cp[cp].meaning}), for Latin hinting")
+             for alias, cp in LATIN_ALIASES.items()]
+    for cp, group, meaning in sorted(rows):
         if meaning.startswith(("plain ", "text ")):
             head, ch = meaning.rsplit(" ", 1)
             meaning = f"{head} " + ("`` ` ``" if ch == "`" else f"`{ch}`")
         meaning = meaning.replace("|", "\\|")
-        lines.append(f"| U+{g.cp:04X} | {g.group} | {meaning} |")
+        lines.append(f"| U+{cp:04X} | {group} | {meaning} |")
     return "\n".join(lines) + "\n"
 
 

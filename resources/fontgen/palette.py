@@ -3,9 +3,11 @@ import math
 
 from geometry import Pen, arc, hatch_in_circle, hatch_in_rect
 from glyph import Glyph
+import layout
 import strokefont
 
-CENTRE_Y = 300
+# Centred in the line, as the palette buttons centre the line.
+CENTRE_Y = (layout.ASCENT - layout.DESCENT) / 2
 SIZE = 560
 STROKE = 50
 ADVANCE = 800

@@ -15,7 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 LABEL_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 COLUMNS = 16
 CELL_W, CELL_H = 104, 118
-GLYPH_SIZE = 44
+GLYPH_SIZE = 40
+SAMPLE_SIZE = 64
 
 
 def u(*cps):
@@ -39,23 +40,28 @@ def quote(s):
     return "'" + s.replace("\\", "\\\\").replace("'", "\\'") + "'"
 
 
-def mvg(font_path, cps):
+def mvg(font_path, cps, ascent, descent):
+    """ascent and descent as fractions of the em."""
+    sample_ascent = round(SAMPLE_SIZE * ascent)
+    row = 24 + round(SAMPLE_SIZE * (ascent + descent))
+    glyph_ascent = round(GLYPH_SIZE * ascent)
     rows = (len(cps) + COLUMNS - 1) // COLUMNS
-    top = 40 + len(SAMPLES) * 120 + 60
+    top = 40 + len(SAMPLES) * row + 40
     width = COLUMNS * CELL_W + 20
     height = top + rows * CELL_H + 20
     out = [f"viewbox 0 0 {width} {height}", f"fill white rectangle 0,0 {width},{height}", "fill black"]
     y = 40
     for label, s in SAMPLES:
         out += [f"font {quote(LABEL_FONT)}", "font-size 13", f"text 10,{y} {quote(label)}"]
-        out += [f"font {quote(font_path)}", "font-size 64", f"text 10,{y + 70} {quote(s)}"]
-        out += ["font-size 16", f"text {width - 560},{y + 70} {quote(s)}"]
-        y += 120
+        out += [f"font {quote(font_path)}", f"font-size {SAMPLE_SIZE}", f"text 10,{y + 4 + sample_ascent} {quote(s)}"]
+        out += ["font-size 16", f"text {width - 560},{y + 4 + sample_ascent} {quote(s)}"]
+        y += row
     for i, cp in enumerate(cps):
         x = 10 + (i % COLUMNS) * CELL_W
         y = top + (i // COLUMNS) * CELL_H
         out += ["fill #eeeeee", f"rectangle {x},{y} {x + CELL_W - 4},{y + CELL_H - 4}", "fill black"]
-        out += [f"font {quote(font_path)}", f"font-size {GLYPH_SIZE}", f"text {x + 14},{y + 62} {quote(chr(cp))}"]
+        out += [f"font {quote(font_path)}", f"font-size {GLYPH_SIZE}",
+                f"text {x + 14},{y + 4 + glyph_ascent} {quote(chr(cp))}"]
         out += [f"font {quote(LABEL_FONT)}", "font-size 11", f"text {x + 6},{y + 106} {quote(f'U+{cp:04X}')}"]
     return width, height, "\n".join(out) + "\n"
 
@@ -66,8 +72,10 @@ def main():
     ap.add_argument("--font", default=os.path.join(HERE, "..", "fonts", "ICONS.dat"))
     args = ap.parse_args()
     font_path = os.path.abspath(args.font)
-    cps = sorted(TTFont(font_path).getBestCmap())
-    width, height, script = mvg(font_path, cps)
+    font = TTFont(font_path)
+    cps = sorted(font.getBestCmap())
+    upm = font["head"].unitsPerEm
+    width, height, script = mvg(font_path, cps, font["hhea"].ascent / upm, -font["hhea"].descent / upm)
     with tempfile.NamedTemporaryFile("w", suffix=".mvg", encoding="utf-8", delete=False) as f:
         f.write(script)
     try:

@@ -153,15 +153,19 @@ def width(ch):
     return LETTERS[ch][0]
 
 
-def draw(ch, x, y, cap, w):
-    """Contours of ch with its box's lower left corner at (x, y)."""
+def draw(ch, x, y, cap, w, rise=None):
+    """Contours of ch with its box's lower left corner at (x, y).
+
+    rise, when given, maps the alphabet's heights (capital height 1) to the
+    heights drawn, for proportions other than the alphabet's own."""
     _, strokes = LETTERS[ch]
+    rise = rise or (lambda h: h)
     out = []
     for kind, data in strokes:
         if kind == "dot":
-            out += disc(x + data[0] * cap, y + data[1] * cap, w * 0.7)
+            out += disc(x + data[0] * cap, y + rise(data[1]) * cap, w * 0.7)
             continue
-        pts = [(x + px * cap, y + py * cap) for px, py in data]
+        pts = [(x + px * cap, y + rise(py) * cap) for px, py in data]
         out += closed_stroke(pts, w) if kind == "closed" else stroke(pts, w, caps="round")
     return out
 

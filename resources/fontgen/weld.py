@@ -6,17 +6,23 @@ one line with the arrow, the weld symbols, the texts and the tail on it.
 """
 from geometry import Pen, arc, disc, rect, ring
 from glyph import Glyph, mirrored
+import layout
 import strokefont
 
-LINE_Y = 300
-LINE_HALF = 25
-OVERLAP = 10
+# The line stands on the baseline, where the auto-hinter's baseline zone holds
+# it in every script (see layout.py).
+LINE_HALF = layout.WELD_LINE / 2
+LINE_Y = layout.WELD_LINE_BOTTOM + LINE_HALF
+# As the frames' rules (frame.OVERLAP).
+OVERLAP = 40
 STROKE = 40
 TEXT_CAP = 300
 TEXT_STROKE = 40
-TEXT_GAP = 75
-ABOVE_BASE = LINE_Y + LINE_HALF + TEXT_GAP
-BELOW_BASE = LINE_Y - LINE_HALF - TEXT_GAP - TEXT_CAP
+# Text above the line reaches exactly the x-height, the auto-hinter's zone for
+# it; text below keeps the same distance from the line.
+ABOVE_BASE = layout.X_HEIGHT - TEXT_CAP - TEXT_STROKE / 2
+TEXT_GAP = ABOVE_BASE - TEXT_STROKE / 2 - (LINE_Y + LINE_HALF)
+BELOW_BASE = LINE_Y - LINE_HALF - TEXT_GAP - TEXT_STROKE / 2 - TEXT_CAP
 TEXT_PAD = 45
 
 GROUP = "weld"
@@ -180,13 +186,14 @@ JUNCTION = 430
 def _arrow_end(up, flag, all_around):
     """Arrow meeting the reference line's left end at JUNCTION."""
     p = Pen()
-    tip = (40, 830) if up else (40, -230)
+    tip = (40, LINE_Y + 530) if up else (40, LINE_Y - 530)
     p.line([(JUNCTION, LINE_Y), (tip[0] + (JUNCTION - tip[0]) * 0.25, tip[1] + (LINE_Y - tip[1]) * 0.25)], STROKE)
     p.arrow(tip, (JUNCTION, LINE_Y), 150, 55)
     p.add(disc(JUNCTION, LINE_Y, LINE_HALF))
     if flag:
-        p.line([(JUNCTION, LINE_Y), (JUNCTION, 850)], STROKE)
-        p.solid([(JUNCTION - STROKE / 2, 850), (JUNCTION + 200, 765), (JUNCTION - STROKE / 2, 680)])
+        p.line([(JUNCTION, LINE_Y), (JUNCTION, LINE_Y + 550)], STROKE)
+        p.solid([(JUNCTION - STROKE / 2, LINE_Y + 550), (JUNCTION + 200, LINE_Y + 465),
+                 (JUNCTION - STROKE / 2, LINE_Y + 380)])
     if all_around:
         p.add(ring(JUNCTION, LINE_Y, 80, 36))
     return p.contours
@@ -199,7 +206,8 @@ def _tail(x, closed=False):
     else:
         p.line([(x, LINE_Y), (x + 240, LINE_Y + 240)], STROKE)
         p.line([(x, LINE_Y), (x + 240, LINE_Y - 240)], STROKE)
-        p.add(disc(x, LINE_Y, LINE_HALF))
+    # The line ends square at the tail's point; the round end covers its corners.
+    p.add(disc(x, LINE_Y, LINE_HALF))
     return p.contours
 
 
@@ -229,7 +237,7 @@ def end_glyphs():
     out.append(welded(0x0102, 380, _tail(100), "tail", x1=100))
     out.append(welded(0x0108, 380, _tail(100, closed=True), "closed tail", x1=100))
     box = Pen()
-    box.loop([(370, 150), (370, 450), (720, 450), (720, 150)], STROKE)
+    box.loop([(370, LINE_Y - 150), (370, LINE_Y + 150), (720, LINE_Y + 150), (720, LINE_Y - 150)], STROKE)
     out.append(welded(0x0106, 760, _tail(100) + box.contours, "tail with reference box", x1=100))
     out.append(welded(0x013E, 200, [], "plain end of the reference line"))
     return out
