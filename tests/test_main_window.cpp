@@ -50,8 +50,12 @@ TEST_F(MainWindowTest, DiameterSignIsAsTallAsItsCheckBox)
                                 ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, MainForm->DiaCheckbox)
                                 .translated(MainForm->DiaCheckbox->mapTo(MainForm, QPoint()));
     const auto [boxTop, boxBottom] = inkRows(indicator);
+    // The label may reach down over its group box's frame, which draws
+    // through it; only the ink inside the frame is the sign's.
+    const QWidget* group = MainForm->DiaLabel->parentWidget();
+    const QRect insideFrame = QRect(group->mapTo(MainForm, QPoint()), group->size()).adjusted(2, 2, -2, -2);
     const auto [signTop, signBottom] =
-        inkRows(QRect(MainForm->DiaLabel->mapTo(MainForm, QPoint()), MainForm->DiaLabel->size()));
+        inkRows(QRect(MainForm->DiaLabel->mapTo(MainForm, QPoint()), MainForm->DiaLabel->size()) & insideFrame);
     ASSERT_GE(boxTop, 0);
     ASSERT_GE(signTop, 0);
     EXPECT_NEAR(signBottom - signTop, boxBottom - boxTop, 1);
