@@ -41,7 +41,8 @@ REACH = 25 + 8
 FLATNESS = 14
 
 
-def _points(font, glyph_name):
+def glyph_contours(font, glyph_name):
+    """The glyph's outline as a list of contours, each a list of (x, y) points."""
     glyf = font["glyf"]
     glyph = glyf[glyph_name]
     if glyph.numberOfContours <= 0:
@@ -63,7 +64,7 @@ def zones(font, script):
         for ch in chars:
             if ord(ch) not in cmap:
                 continue
-            ys = [y for c in _points(font, cmap[ord(ch)]) if len(c) > 1 for _, y in c]
+            ys = [y for c in glyph_contours(font, cmap[ord(ch)]) if len(c) > 1 for _, y in c]
             if len(ys) > 2:
                 heights.append(max(ys) if side == "top" else min(ys))
         if heights:
@@ -124,4 +125,4 @@ def sets_glyph_apart(font, cp, harmless):
     """sets_rules_apart for a glyph of the font, with its script's zones."""
     script = "Greek" if cp in GREEK else "Latin"
     zone_list = [(h, side) for h, side, _ in zones(font, script)]
-    return sets_rules_apart(edges(_points(font, font.getBestCmap()[cp])), zone_list, harmless)
+    return sets_rules_apart(edges(glyph_contours(font, font.getBestCmap()[cp])), zone_list, harmless)

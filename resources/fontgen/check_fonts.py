@@ -83,16 +83,7 @@ def first_name_record(font_bytes, name_id):
 
 
 def contours(font, cp):
-    glyf = font["glyf"]
-    g = glyf[font.getBestCmap()[cp]]
-    if g.numberOfContours <= 0:
-        return []
-    coords, ends, _ = g.getCoordinates(glyf)
-    out, start = [], 0
-    for e in ends:
-        out.append([tuple(coords[i]) for i in range(start, e + 1)])
-        start = e + 1
-    return out
+    return autohint.glyph_contours(font, font.getBestCmap()[cp])
 
 
 def inside(cs, x, y):
