@@ -31,6 +31,8 @@ bool SameText(const QString& a, const QString& b)
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 {
     connect(this, &QComboBox::currentIndexChanged, this, [this] { emit OnChange(); });
+    // Qt reports a pick from the drop-down after it has hidden it.
+    connect(this, &QComboBox::activated, this, [this] { m_picked = m_closing; });
 }
 
 void TComboBox::SetItemIndex(int index)
@@ -93,7 +95,16 @@ void TComboBox::SetItemFont(int index, const TItemFont& font)
 void TComboBox::PickFromPopup(int index)
 {
     SetItemIndex(index);
+    RaiseClosePopup(true);
+}
+
+void TComboBox::RaiseClosePopup(bool picked)
+{
+    m_closing = false;
+    m_picked = false;
+    m_closedByPick = picked;
     emit OnClosePopup();
+    m_closedByPick = false;
 }
 
 void TComboBox::showPopup()
@@ -108,9 +119,10 @@ void TComboBox::hidePopup()
     if (!m_popupOpen)
         return;
     m_popupOpen = false;
+    m_closing = true;
     // Qt hides the list before it makes the pick the current item: report the
     // close once the pick is the selection.
-    QTimer::singleShot(0, this, [this] { emit OnClosePopup(); });
+    QTimer::singleShot(0, this, [this] { RaiseClosePopup(m_picked); });
 }
 
 void TComboBox::paintEvent(QPaintEvent*)

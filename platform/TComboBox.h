@@ -2,7 +2,8 @@
 // A drop-down list with the behaviour the program's handlers rely on:
 // OnChange when the selection changes, from code or by the user; OnClosePopup
 // only when the user closes the drop-down, after a pick has become the
-// selection; items with fonts of their own, also shown when the list is closed.
+// selection, telling whether it closed with a pick; items with fonts of their
+// own, also shown when the list is closed.
 #include <QComboBox>
 
 // How one item's font is set: Styled means the style's font applies; otherwise
@@ -34,6 +35,10 @@ public:
 
     // What the drop-down does when the user picks Index and it closes.
     void PickFromPopup(int index);
+    // While OnClosePopup is raised: whether the user picked an item (the one
+    // already selected included) rather than dismissing the drop-down with
+    // Escape or a click outside it.
+    bool ClosedByPick() const { return m_closedByPick; }
 
 signals:
     void OnChange();
@@ -47,5 +52,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void RaiseClosePopup(bool picked);
+
     bool m_popupOpen = false;
+    bool m_closing = false;  // hidden, OnClosePopup not raised yet
+    bool m_picked = false;   // a pick came while closing
+    bool m_closedByPick = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "ui/MainUnit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -78,6 +79,23 @@ void MainWindowTest::Pick(TComboBox* list, int index)
     // pick goes through the list as the popup's close would make it.
     list->PickFromPopup(index);
     QCoreApplication::processEvents();
+}
+
+void MainWindowTest::Dismiss(TComboBox* list, Dismissal how)
+{
+    list->showPopup();
+    QWidget* popup = list->view()->window();
+    ASSERT_TRUE(popup->isVisible()) << "the drop-down did not open";
+    if (how == Dismissal::Escape)
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(-20, -20));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(popup->isVisible()) << "the drop-down stayed open";
+    // The offscreen platform leaves its popup's window active; a desktop gives
+    // the activation back to the window.
+    list->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list->window()));
 }
 
 void MainWindowTest::Type(QWidget* control, const QString& text)

@@ -37,6 +37,10 @@ protected:
 
     // What the user does.
     static void Pick(TComboBox* list, int index); // opens the list, picks, closes it
+    // Opens the list's drop-down and closes it without a pick: with Escape, or
+    // with a click outside it.
+    enum class Dismissal { Escape, ClickOutside };
+    static void Dismiss(TComboBox* list, Dismissal how);
     static void Type(QWidget* control, const QString& text);
     // Keys as the keyboard sends them: to whatever has the focus.
     static void TypeAtFocus(const QString& text);

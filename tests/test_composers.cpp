@@ -129,30 +129,38 @@ TEST_F(FrameTest, PresetsReplaceTheToleranceText)
     // tolerance text that the digit map has to convert composes twice (once
     // more from inside its own write), a preset that changes the text composes
     // through the edit and once more directly.
+    enum Action { PickPreset, TypeText, Escape, ClickOutside };
     struct Step {
         const char* name;
-        int preset; // the item picked from the preset list, or -1
+        Action action;
+        int preset; // the item picked from the preset list
         const char* typed;
         QString tolerance;
         int writes;
     } steps[] = {
-        {"the empty preset on an empty edit changes nothing", 0, "", "", 0},
-        {"a preset", 1, "", preset, 2},
-        {"the same preset again", 1, "", preset, 1},
+        {"the empty preset on an empty edit changes nothing", PickPreset, 0, "", "", 0},
+        {"a preset", PickPreset, 1, "", preset, 2},
+        {"the same preset again", PickPreset, 1, "", preset, 1},
         // The preset's write leaves the caret at the start.
-        {"a digit typed", -1, "7", U({0xF5}) + preset, 2},
-        {"a character the map leaves alone", -1, "/", U({0xF5, 0x2F}) + preset, 1},
-        {"the chosen preset, closed again, replaces what was typed", 1, "", preset, 2},
-        {"the empty preset empties the edit", 0, "", "", 1},
-        {"the empty preset again", 0, "", "", 0},
+        {"a digit typed", TypeText, 0, "7", U({0xF5}) + preset, 2},
+        {"a character the map leaves alone", TypeText, 0, "/", U({0xF5, 0x2F}) + preset, 1},
+        {"the list closed with Escape keeps what was typed", Escape, 0, "", U({0xF5, 0x2F}) + preset, 0},
+        {"the list closed by a click outside keeps it too", ClickOutside, 0, "", U({0xF5, 0x2F}) + preset, 0},
+        {"the chosen preset, picked again, replaces what was typed", PickPreset, 1, "", preset, 2},
+        {"the empty preset empties the edit", PickPreset, 0, "", "", 1},
+        {"the empty preset again", PickPreset, 0, "", "", 0},
+        {"a digit typed into the empty edit", TypeText, 0, "7", U({0xF5}), 2},
+        {"the list closed with the empty preset still chosen keeps it", Escape, 0, "", U({0xF5}), 0},
     };
     ClipboardWrites writes;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
-        if (s.preset >= 0)
-            Pick(MainForm->ToleranceCombobox, s.preset);
-        else
-            Type(MainForm->ToleranceText, s.typed);
+        switch (s.action) {
+        case PickPreset: Pick(MainForm->ToleranceCombobox, s.preset); break;
+        case TypeText: Type(MainForm->ToleranceText, s.typed); break;
+        case Escape: Dismiss(MainForm->ToleranceCombobox, Dismissal::Escape); break;
+        case ClickOutside: Dismiss(MainForm->ToleranceCombobox, Dismissal::ClickOutside); break;
+        }
         EXPECT_EQ(MainForm->ToleranceText->Text(), s.tolerance);
         const QString compartment = s.tolerance.isEmpty() ? QString() : U({0xEC}) + s.tolerance;
         EXPECT_EQ(MainForm->TopDisplayEdit->Text(), U({0xEB, 0xFB}) + compartment + U({0xED}));

@@ -4,6 +4,7 @@
 #include "platform/TEdit.h"
 #include "platform/TTabControl.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -142,6 +143,32 @@ TEST(LayerComboBox, ClosePopupComesAfterThePickIsTheSelection)
     list.hidePopup(); // never opened: no close
     QCoreApplication::processEvents();
     EXPECT_EQ(closes, 1);
+}
+
+TEST(LayerComboBox, ClosePopupTellsAPickFromADismissal)
+{
+    TComboBox list;
+    for (const char* item : {"", "a", "b"})
+        list.Add(item);
+    list.SetItemIndex(1);
+    QList<bool> closes;
+    QObject::connect(&list, &TComboBox::OnClosePopup, &list, [&] { closes.append(list.ClosedByPick()); });
+    list.show();
+    const auto closeWith = [&](QList<Qt::Key> keys) {
+        list.showPopup();
+        for (Qt::Key key : keys)
+            QTest::keyClick(list.view(), key);
+        QCoreApplication::processEvents();
+    };
+    closeWith({Qt::Key_Return});              // the item already chosen, picked again
+    closeWith({Qt::Key_Down, Qt::Key_Return}); // another item
+    closeWith({Qt::Key_Escape});
+    closeWith({Qt::Key_Down, Qt::Key_Escape}); // moved through the list, then dismissed
+    QTest::keyClick(&list, Qt::Key_Up);        // a choice made on the closed list is no pick from it
+    closeWith({Qt::Key_Escape});
+    EXPECT_EQ(closes, QList<bool>({true, true, false, false, false}));
+    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_FALSE(list.ClosedByPick()); // only while the close is being reported
 }
 
 TEST(LayerComboBox, ItemFontsAreKeptPerItem)

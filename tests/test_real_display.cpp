@@ -47,9 +47,11 @@ TEST_F(RealDisplayTest, PickingFromTheOpenListRecomposes)
     TComboBox* list = MainForm->SymbolCombobox;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
     int closes = 0, indexAtClose = -2;
+    bool picked = false;
     QObject::connect(list, &TComboBox::OnClosePopup, list, [&] {
         ++closes;
         indexAtClose = list->ItemIndex();
+        picked = list->ClosedByPick();
     });
     list->showPopup();
     QAbstractItemView* view = list->view();
@@ -58,6 +60,7 @@ TEST_F(RealDisplayTest, PickingFromTheOpenListRecomposes)
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return closes == 1; }, 3000));
     EXPECT_EQ(indexAtClose, 1);
+    EXPECT_TRUE(picked);
     EXPECT_EQ(MainForm->TopDisplayEdit->Text(), QString(QChar(0xEB)) + QChar(0xFB) + QChar(0xED));
 
     // Escape closes the list without a pick: one more close, nothing else.
@@ -66,6 +69,7 @@ TEST_F(RealDisplayTest, PickingFromTheOpenListRecomposes)
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return closes == 2; }, 3000));
     EXPECT_EQ(indexAtClose, 1);
+    EXPECT_FALSE(picked);
 }
 
 TEST_F(RealDisplayTest, AnotherProgramReadsTheClipboard)

@@ -278,7 +278,8 @@ void TMainForm::ToleranceTextChangeTracking()
 
 void TMainForm::ToleranceComboboxChange()
 {
-    if (SuppressToleranceEvents)
+    // Closing the list without a pick leaves what the user typed.
+    if (SuppressToleranceEvents || !ToleranceCombobox->ClosedByPick())
         return;
     const QString preset = ComboSelectedText(ToleranceCombobox);
     ToleranceText->SetText(preset);
