@@ -1,6 +1,7 @@
 #include "symbols/Output.h"
 
 #include "symbols/RenderPreviewImage.h"
+#include "symbols/VexaTypes.h"
 #include "ui/MainUnit.h"
 
 QString RemoveNullChars(const QString& s)
@@ -12,6 +13,8 @@ QString RemoveNullChars(const QString& s)
 
 void RefreshOutput()
 {
+    if (ClearingToleranceControls)
+        return;
     TEdit* top = MainForm->TopDisplayEdit;
     top->SetText(RemoveNullChars(top->Text()));
     if (!top->Text().isEmpty()) {

@@ -19,6 +19,9 @@ void RenderPreviewImage()
     TBitmap& bitmap = MainForm->Image1->Bitmap();
     if (!RenderPreview(input, bitmap))
         return;
+    // The preview is the user's only view of what will be pasted: "Clear"
+    // may hide it, the next picture shows it again.
+    MainForm->Image1->setVisible(true);
     MainForm->Image1->update();
     CopyBitmapToClipboard(bitmap);
 }

@@ -4,6 +4,8 @@
 #include "symbols/VexaTypes.h"
 #include "ui/MainUnit.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 bool ValidIndex(int index)
 {
@@ -69,6 +71,7 @@ void RestoreDisplayText(int index)
 
 void ClearToleranceControls()
 {
+    const QScopedValueRollback clearing(ClearingToleranceControls, true);
     TMainForm* f = MainForm;
     f->SymbolCombobox->SetItemIndex(0);
     f->DiaCheckbox->SetIsChecked(false);

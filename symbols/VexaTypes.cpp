@@ -4,6 +4,7 @@ std::array<tab_data_type, 2> TabData;
 bool MainFormReady = false;
 bool LoadingTabData = false;
 bool SuppressToleranceEvents = false;
+bool ClearingToleranceControls = false;
 QString FontVersionText;
 
 void VexaTypesInitialization()
@@ -21,4 +22,5 @@ void VexaTypesFinalization()
     MainFormReady = false;
     LoadingTabData = false;
     SuppressToleranceEvents = false;
+    ClearingToleranceControls = false;
 }

@@ -29,6 +29,9 @@ extern bool MainFormReady;
 extern bool LoadingTabData;
 // Set while the frame composer moves the focus to a display line.
 extern bool SuppressToleranceEvents;
+// Set while "Clear" resets the "Tolerance" controls one by one: frames
+// composed from the half-reset choices are never published.
+extern bool ClearingToleranceControls;
 
 // The installed font's version line, as shown on the "Settings" tab.
 extern QString FontVersionText;

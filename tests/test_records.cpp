@@ -143,24 +143,69 @@ TEST_F(RecordsTest, ClearOnTheBottomLineResetsOnlyThatLine)
     EXPECT_TRUE(TabData[1].symbol.isEmpty());
     EXPECT_TRUE(TabData[0].Composite.isEmpty());
     EXPECT_EQ(f->SymbolCombobox->ItemIndex(), 0);
-    EXPECT_TRUE(f->Image1->isHidden());
     // The focus request goes to the hidden "Top" line, which cannot take it:
     // the keys stay in the line the user sees.
     EXPECT_FALSE(f->TopDisplayEdit->hasFocus());
     EXPECT_TRUE(f->BottomDisplayEdit->hasFocus());
 }
 
-TEST_F(RecordsTest, ClearWithTheBoxTickedRecomposesFromListsNotYetReset)
+TEST_F(RecordsTest, ClearPublishesOnlyWhatItsLastRefreshShows)
 {
-    TMainForm* f = MainForm;
-    Click(f->ImageOnly); // text on the clipboard, to see what went out
-    Pick(f->Datum1Combobox, 1);
-    ClickAt(f->DiaCheckbox, QPoint(7, f->DiaCheckbox->height() / 2));
-    Click(f->ClearButton);
-    EXPECT_EQ(f->TopDisplayEdit->Text(), "");
-    // The frame of the datum letter alone went out while the box was cleared.
-    const QString datumOnly = QString(QChar(0xEB)) + QChar(0xC0) + QChar(0xED);
-    EXPECT_EQ(ClipboardText(), datumOnly);
+    // The choices reset one by one; the box and the tolerance would recompose
+    // a frame of the datum letter alone on the way, which must never go out.
+    const ToleranceChoice made{1, true, "0.25", 0, {1, 0, 0}, {0, 0, 0}, 0};
+    struct Case {
+        const char* name;
+        bool imageOnly;
+        bool bottomText; // the "Bottom" line holds a frame of its own
+        int line;        // the line cleared
+        int writes;      // what the final refresh puts out
+        bool preview;    // the preview picture is shown afterwards
+    } cases[] = {
+        {"text mode: the last copy stays", false, false, 0, 0, false},
+        {"image-only, both lines end empty: the last picture stays", true, false, 0, 0, false},
+        {"image-only, the Bottom line still has text: its picture goes out", true, true, 0, 1, true},
+        {"image-only, Bottom cleared, Top has text: text, then the picture", true, false, 1, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StopProgram();
+        StartProgram();
+        TMainForm* f = MainForm;
+        if (f->ImageOnly->IsChecked() != c.imageOnly)
+            Click(f->ImageOnly);
+        if (c.bottomText || c.line == 1) {
+            ShowLine(1);
+            Pick(f->SymbolCombobox, 2);
+            if (c.line == 0)
+                ShowLine(0);
+        }
+        if (c.line == 1) {
+            ShowLine(0);
+            Pick(f->SymbolCombobox, 3);
+            ShowLine(1);
+        }
+        Choose(made);
+        const QString textBefore = ClipboardText();
+        const bool imageBefore = ClipboardHasImage();
+
+        ClipboardWrites writes;
+        Click(f->ClearButton);
+        EXPECT_EQ(Line(c.line)->Text(), "");
+        EXPECT_EQ(writes.Take(), c.writes);
+        if (c.writes == 0) {
+            EXPECT_EQ(ClipboardText(), textBefore);
+            EXPECT_EQ(ClipboardHasImage(), imageBefore);
+        } else {
+            EXPECT_TRUE(ClipboardHasImage());
+        }
+        EXPECT_EQ(f->Image1->isVisibleTo(f), c.preview);
+
+        // The next frame is what will be pasted, and the preview shows it.
+        Pick(f->SymbolCombobox, 1);
+        EXPECT_EQ(f->Image1->isVisibleTo(f), c.imageOnly);
+        EXPECT_EQ(ClipboardHasImage(), c.imageOnly);
+    }
 }
 
 TEST_F(RecordsTest, ImageOnlyPutsAPictureOnTheClipboard)
