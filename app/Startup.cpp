@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/LastUnit.h"
+#include "fonts/BundleFont.h"
 #include "platform/Application.h"
 #include "support/AppInfo.h"
 #include "symbols/FontInstall.h"
@@ -12,11 +13,13 @@ void ModulesStartup()
 {
     AppInfoInitialization();
     VexaTypesInitialization();
-    KeepFontServiceOffIrregularCandidates();
+    RemoveSpecialFontFiles();
+    LoadBundleFont();
 }
 
 void ModulesShutdown()
 {
+    ReleaseBundleFont();
     VexaTypesFinalization();
     AppInfoFinalization();
 }

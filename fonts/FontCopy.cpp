@@ -1,42 +1,60 @@
 #include "fonts/FontCopy.h"
 
+#include "fonts/BundleFont.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "support/MyFileOpsFMX.h"
 
 #include <QFile>
-#include <QFontDatabase>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 const QString kEmbeddableFont = QStringLiteral("Vexa-4001.ttf");
 const QString kEmbeddableSource = QStringLiteral("ICONS.dat");
 const QString kNonEmbeddableFont = QStringLiteral("VexaN-4001.ttf");
 
-// The executable lies in the bundle's ".../Contents/MacOS" folder; the first
-// "/MacOS" in its path is taken, even inside a longer folder name.
-QString BundleResourcesFolder()
+[[noreturn]] void CopyFailed(const QString& source, const QString& target, const QString& reason)
 {
-    const QString executable = ExecutableFile();
-    const qsizetype macOS = executable.indexOf(QStringLiteral("/MacOS"));
-    return (macOS >= 0 ? executable.left(macOS) : executable) + QStringLiteral("/Resources/");
+    throw EFCreateError(QStringLiteral("Cannot copy the font file \"%1\" to \"%2\": %3").arg(source, target, reason));
 }
 
-std::filesystem::path FileSystemPath(const QString& path)
+QString LastSystemError()
 {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-void CopyFileOver(const QString& source, const QString& target)
+// Writes the copy beside the target under a hidden name, which font services
+// pass over, then renames it into place: no program ever sees a partial font,
+// and one that has the old file open goes on reading it whole.
+void ReplaceWithCopy(const QString& source, const QString& target)
 {
-    std::error_code error;
-    std::filesystem::copy_file(FileSystemPath(source), FileSystemPath(target),
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error)
-        throw EFCreateError(QStringLiteral("Cannot copy the font file \"%1\" to \"%2\": %3")
-                                .arg(source, target, QString::fromStdString(error.message())));
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        CopyFailed(source, target, in.errorString());
+    const QFileInfo targetInfo(target);
+    QTemporaryFile out(targetInfo.path() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
+    if (!out.open())
+        CopyFailed(source, target, out.errorString());
+    for (QByteArray block; !(block = in.read(1 << 16)).isEmpty();)
+        if (out.write(block) != block.size())
+            CopyFailed(source, target, out.errorString());
+    if (in.error() != QFileDevice::NoError)
+        CopyFailed(source, target, in.errorString());
+    out.setPermissions(in.permissions());
+    if (!out.flush())
+        CopyFailed(source, target, out.errorString());
+    // On disk before it takes the name, so that not even a crash leaves a
+    // partial font there.
+    if (::fsync(out.handle()) != 0)
+        CopyFailed(source, target, LastSystemError());
+    if (::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        CopyFailed(source, target, LastSystemError());
+    out.setAutoRemove(false);
 }
 }
 
@@ -61,11 +79,7 @@ QString CopyFontToUserFonts(const QString& fontFileName)
     // A fresh account has no font folder yet; when it cannot be made, the copy
     // below fails and says so.
     ForceDirectories(fontsFolder);
-    CopyFileOver(sourcePath, targetPath);
-
-    // Desktop font services pick the file up for programs started later; this
-    // one draws with it at once.
-    QFontDatabase::addApplicationFont(targetPath);
+    ReplaceWithCopy(sourcePath, targetPath);
 
     return ErrorCodeText(earlierError) == QStringLiteral("FILE NOT FOUND") ? targetPath : targetName;
 }

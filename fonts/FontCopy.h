@@ -6,8 +6,8 @@
 QString GetUserFontsFolder();
 
 // Copies a font from the bundle's Resources folder into the user's font
-// folder, creating that folder when missing, and makes it usable by the
-// running program. "Vexa-4001.ttf" is installed from "ICONS.dat"; any other
+// folder, creating that folder when missing; the copy takes the target's name
+// only once it is whole. "Vexa-4001.ttf" is installed from "ICONS.dat"; any other
 // name installs "VexaN-4001.ttf". Returns the full target path when the C
 // library's error number, as left by earlier calls, is 2 (file not found),
 // otherwise the target's bare name. Raises EFCreateError when the copy fails.

@@ -1,4 +1,6 @@
 #pragma once
-// TrueType table readers, the user's font folder and the font copy.
+// TrueType table readers, the bundle's font, the user's font folder and the
+// font copy.
+#include "fonts/BundleFont.h"
 #include "fonts/FontCopy.h"
 #include "fonts/FontTables.h"

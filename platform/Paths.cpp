@@ -70,10 +70,15 @@ QString IncludeTrailingPathDelimiter(const QString& path)
 
 bool FileExists(const QString& path)
 {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool IsSpecialFile(const QString& path)
+{
     if (path.isEmpty())
         return false;
     const QFileInfo info(path);
-    return info.exists() && !info.isDir();
+    return info.exists() && !info.isFile() && !info.isDir();
 }
 
 bool DirectoryExists(const QString& path)

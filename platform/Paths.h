@@ -29,8 +29,11 @@ QString ExecutableFile();
 void SetParamStr0(const QString& path);
 
 QString IncludeTrailingPathDelimiter(const QString& path);
-// Links followed; a folder is no file.
+// A regular file, links followed: a folder, a named pipe or a device is no file.
 bool FileExists(const QString& path);
+// Something that is neither a regular file nor a folder, links followed: a
+// named pipe, a socket or a device, which a reader may wait on for ever.
+bool IsSpecialFile(const QString& path);
 bool DirectoryExists(const QString& path);
 // Creates the folder with every missing parent; true when it exists afterwards.
 bool ForceDirectories(const QString& path);

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libbenchmark-dev
-  python3-fonttools fontconfig libfontconfig-dev fonts-dejavu-core libfreetype-dev
+  python3-fonttools fontconfig fonts-dejavu-core libfreetype-dev
   xvfb xauth xclip imagemagick xdg-utils
   clang libclang-rt-14-dev
 )

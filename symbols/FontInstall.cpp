@@ -2,7 +2,6 @@
 
 #include "fonts/FontUnit.h"
 #include "platform/Dialogs.h"
-#include "platform/FontService.h"
 #include "platform/Paths.h"
 #include "symbols/VexaTypes.h"
 #include "ui/MainUnit.h"
@@ -43,9 +42,11 @@ void DeleteFontFiles(const TFontFileCandidates& candidates)
         QFile::remove(path);
 }
 
-void KeepFontServiceOffIrregularCandidates()
+void RemoveSpecialFontFiles()
 {
-    KeepFontServiceOffIrregularFiles(InDeletionOrder(FontFileCandidates()));
+    for (const QString& path : InDeletionOrder(FontFileCandidates()))
+        if (IsSpecialFile(path))
+            QFile::remove(path);
 }
 
 void InstallFonts(bool silent)

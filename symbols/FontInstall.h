@@ -16,9 +16,11 @@ TFontFileCandidates FontFileCandidates();
 void ShowTwoLineMessage(const QString& title, const QString& body);
 // Deletes each candidate; failures are ignored.
 void DeleteFontFiles(const TFontFileCandidates& candidates);
-// Keeps the desktop's font service from opening a candidate that is no
-// regular file, such as a named pipe; at start-up, before any text is drawn.
-void KeepFontServiceOffIrregularCandidates();
+// Removes a candidate that is neither a regular file nor a folder, such as a
+// named pipe: it is no installed font, and the desktop's font service would
+// wait on it when it first lists the fonts. At start-up, before any text is
+// drawn.
+void RemoveSpecialFontFiles();
 // Installs the embeddable font when none is there (reporting unless Silent),
 // then refreshes the font labels; a silent run that copies nothing leaves
 // them as they are.

@@ -4,11 +4,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -109,11 +109,40 @@ TEST_F(FontCopyTest, ErrorNumberLeftBeforeTheCopyChoosesFullPathOrName)
     EXPECT_EQ(CopyFontToUserFonts("Vexa-4001.ttf"), Fonts() + "Vexa-4001.ttf");
 }
 
-TEST_F(FontCopyTest, ReplacesAnInstalledFile)
+TEST_F(FontCopyTest, ReplacesWhatStandsAtTheTargetWhole)
 {
-    WriteFile(Fonts() + "Vexa-4001.ttf", "an older and longer font file");
-    CopyFontToUserFonts("Vexa-4001.ttf");
-    EXPECT_EQ(ReadFile(Fonts() + "Vexa-4001.ttf"), "embeddable");
+    // Other programs and the desktop's font service may read the font folder
+    // at any moment: the installed file is never seen half-written.
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"an older and longer font file", [&] { WriteFile(Fonts() + "Vexa-4001.ttf", "an older and longer font"); }},
+        {"a named pipe",
+         [&] {
+             QDir().mkpath(Fonts());
+             ASSERT_EQ(::mkfifo(QFile::encodeName(Fonts() + "Vexa-4001.ttf").constData(), 0600), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshBundleAndNoFonts();
+        c.arrange();
+        // A program that has the old file open goes on reading it whole.
+        QFile reader(Fonts() + "Vexa-4001.ttf");
+        const bool regular = QFileInfo(reader).isFile();
+        if (regular)
+            ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+
+        EXPECT_NO_THROW(CopyFontToUserFonts("Vexa-4001.ttf"));
+        EXPECT_EQ(ReadFile(Fonts() + "Vexa-4001.ttf"), "embeddable");
+        EXPECT_EQ(QFile::permissions(Fonts() + "Vexa-4001.ttf"),
+                  QFile::permissions(Home("B.app/Contents/Resources/ICONS.dat")));
+        EXPECT_EQ(QDir(Fonts()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{"Vexa-4001.ttf"});
+        if (regular)
+            EXPECT_EQ(reader.readAll(), "an older and longer font");
+    }
 }
 
 TEST_F(FontCopyTest, ResourcesFolderComesFromTheFirstMacOSInTheProgramPath)
@@ -139,6 +168,8 @@ TEST_F(FontCopyTest, AFailingCopyRaisesAndNamesTheFile)
          Home("VexaWizard/Resources/ICONS.dat")},
         {"font folder blocked by a file", [&] { WriteFile(Home("data/fonts"), "not a folder"); },
          Fonts() + "Vexa-4001.ttf"},
+        {"a folder in the font file's place", [&] { QDir().mkpath(Fonts() + "Vexa-4001.ttf/kept"); },
+         Fonts() + "Vexa-4001.ttf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,16 +182,9 @@ TEST_F(FontCopyTest, AFailingCopyRaisesAndNamesTheFile)
             EXPECT_TRUE(e.Message().contains(c.named)) << e.Message().toStdString();
         }
         EXPECT_FALSE(FileExists(Fonts() + "Vexa-4001.ttf"));
+        // Nothing half-made is left beside what was there.
+        const QStringList left =
+            QDir(Fonts()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        EXPECT_TRUE(left.isEmpty() || left == QStringList{"Vexa-4001.ttf"}) << left.join(' ').toStdString();
     }
-}
-
-TEST_F(FontCopyTest, TheCopiedFontIsUsableAtOnce)
-{
-    const QString seed = QStringLiteral(VEXA_SOURCE_DIR "/fuzz/seeds/real-embeddable.ttf");
-    QFile::remove(Home("B.app/Contents/Resources/ICONS.dat"));
-    ASSERT_TRUE(QFile::copy(seed, Home("B.app/Contents/Resources/ICONS.dat")));
-    ASSERT_FALSE(QFontDatabase::families().contains("Vexa Seed"));
-
-    CopyFontToUserFonts("Vexa-4001.ttf");
-    EXPECT_TRUE(QFontDatabase::families().contains("Vexa Seed"));
 }

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QPainterPath>
+#include <QRawFont>
 
 namespace {
 const QString Shipped = QStringLiteral(VEXA_SOURCE_DIR "/resources/fonts/ICONS.dat");
@@ -226,19 +228,68 @@ TEST_F(FontInstallTest, AFailedCopyIsReported)
     EXPECT_EQ(MainForm->FontFileNameLabel->Text(), "Font File not found");
 }
 
-// A named pipe is no font: it counts as installed, as any file there would,
-// but nothing waits on it, neither our readers nor the desktop's font service,
-// and a real font beside it still draws.
-TEST_F(FontInstallTest, ANamedPipeInPlaceOfTheFontDoesNotHoldUpStartUp)
+namespace {
+// The window's symbols, drawn from the bundle's own font file: the same
+// glyphs, outline for outline.
+void ExpectTheBundlesSymbols()
 {
-    Place(ShippedNonEmbeddable, UserFonts() + "VexaN-4001.ttf");
+    const QFont font = MainForm->TopDisplayEdit->font();
+    const QRawFont shown = QRawFont::fromFont(font);
+    QFile bundled(QStringLiteral(VEXA_BUNDLE_DIR "/Resources/ICONS.dat"));
+    ASSERT_TRUE(bundled.open(QIODevice::ReadOnly));
+    const QRawFont own(bundled.readAll(), shown.pixelSize());
+    ASSERT_TRUE(own.isValid());
+    EXPECT_EQ(shown.familyName().toStdString(), own.familyName().toStdString());
+    for (const QChar symbol : {QChar(0xEB), QChar(0xA1), QChar(0xC0), QChar(0xFB)}) {
+        SCOPED_TRACE(int(symbol.unicode()));
+        const QList<quint32> glyph = shown.glyphIndexesForString(symbol);
+        ASSERT_EQ(glyph.size(), 1);
+        EXPECT_EQ(shown.pathForGlyph(glyph[0]), own.pathForGlyph(own.glyphIndexesForString(symbol)[0]));
+    }
+}
+}
+
+// Whatever stands in the font folders, the window draws with the bundle's
+// font: here a copy cut off half-way, as another program still writing it
+// would leave it.
+TEST_F(FontInstallTest, AHalfWrittenInstalledCopyLeavesTheWindowItsSymbols)
+{
+    QDir().mkpath(UserFonts());
+    const QByteArray font = ReadAll(Shipped);
+    QFile half(UserFonts() + "Vexa-4001.ttf");
+    ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+    half.write(font.left(font.size() / 2));
+    half.close();
+    StartProgram();
+    ExpectTheBundlesSymbols();
+}
+
+// A file of our names that is no regular file counts as not installed: start-up
+// neither waits on it nor keeps it.
+TEST_F(FontInstallTest, ANamedPipeInPlaceOfTheFontIsReplacedAtStartUp)
+{
+    QDir().mkpath(UserFonts());
     const NamedPipe pipe(UserFonts() + "Vexa-4001.ttf");
     ASSERT_TRUE(pipe.Made());
     StartProgram();
     EXPECT_FALSE(pipe.HadToRelease()) << "start-up waited on the named pipe";
+    ExpectTheBundlesSymbols();
     EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(ReadAll(UserFonts() + "Vexa-4001.ttf"), ReadAll(Shipped));
     EXPECT_EQ(MainForm->FontFileNameLabel->Text(), UserFonts() + "Vexa-4001.ttf");
-    EXPECT_EQ(MainForm->FontVersionLabel->Text(), "Font ");
+    EXPECT_EQ(MainForm->FontVersionLabel->Text(), "Font Version 4.001 2024");
     EXPECT_EQ(MainForm->FontEmbedLabel->Text(), "Embeddable Font");
-    EXPECT_TRUE(QFontDatabase::families().contains("Vexa"));
+}
+
+TEST_F(FontInstallTest, TheMenuItemReplacesAFontThatIsNoRegularFile)
+{
+    StartProgram();
+    QFile::remove(UserFonts() + "Vexa-4001.ttf");
+    const NamedPipe pipe(UserFonts() + "Vexa-4001.ttf");
+    ASSERT_TRUE(pipe.Made());
+    MainForm->MenuItem11->trigger();
+    EXPECT_FALSE(pipe.HadToRelease()) << "the installation waited on the named pipe";
+    EXPECT_EQ(messages, QStringList{Reported(Installed, UserFonts() + "Vexa-4001.ttf", Reboot)});
+    EXPECT_EQ(ReadAll(UserFonts() + "Vexa-4001.ttf"), ReadAll(Shipped));
+    EXPECT_EQ(MainForm->FontEmbedLabel->Text(), "Embeddable Font");
 }

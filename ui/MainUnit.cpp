@@ -21,7 +21,6 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -103,8 +102,6 @@ void TMainForm::FormCreate()
     EditTabControl->SetTabIndex(0);
     SymbolTabControl->SetTabIndex(0);
     SetControlFont(DiaLabel, QStringLiteral("Vexa"), 0);
-    // An installed font may change the sign's proportions.
-    connect(qApp, &QGuiApplication::fontDatabaseChanged, this, &TMainForm::FitDiameterLabel);
     SetControlFont(BottomDisplayEdit, QStringLiteral("Vexa"), 0);
     SetControlFont(TopDisplayEdit, QStringLiteral("Vexa"), 0);
     SetControlFont(ToleranceText, QStringLiteral("Vexa"), 0);
