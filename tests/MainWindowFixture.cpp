@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTabBar>
 #include <QTest>
@@ -92,6 +93,30 @@ void MainWindowTest::TypeAtFocus(const QString& text)
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr) << "no control has the keyboard focus";
     QTest::keyClicks(focus, text);
+    QCoreApplication::processEvents();
+}
+
+void MainWindowTest::PressKeys(QWidget* control, const std::vector<Keystroke>& keys)
+{
+    control->setFocus();
+    auto send = [control](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers);
+        QCoreApplication::sendEvent(control, &event);
+    };
+    bool shiftDown = false;
+    auto holdShift = [&](bool down) {
+        if (down == shiftDown)
+            return;
+        shiftDown = down;
+        send(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Shift,
+             down ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+    for (const Keystroke& k : keys) {
+        holdShift(k.modifiers.testFlag(Qt::ShiftModifier));
+        send(QEvent::KeyPress, k.key, k.modifiers);
+        send(QEvent::KeyRelease, k.key, k.modifiers);
+    }
+    holdShift(false);
     QCoreApplication::processEvents();
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 // Choices on the "Tolerance" tab, as item indexes (0 is a list's textless item).
 struct ToleranceChoice {
@@ -20,6 +21,12 @@ struct ToleranceChoice {
     int datums[3] = {0, 0, 0};
     int datumConditions[3] = {0, 0, 0};
     int composite = 0;
+};
+
+// A key and the modifiers down while it is pressed.
+struct Keystroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = {};
 };
 
 class MainWindowTest : public testing::Test {
@@ -40,6 +47,11 @@ protected:
     static void Type(QWidget* control, const QString& text);
     // Keys as the keyboard sends them: to whatever has the focus.
     static void TypeAtFocus(const QString& text);
+    // Keys that type no text, pressed in Control as fingers press them: Shift
+    // goes down before the first shifted key and comes up only when an
+    // unshifted key follows, or after the last one. QTest's key functions
+    // press and release Shift around every single key instead.
+    static void PressKeys(QWidget* control, const std::vector<Keystroke>& keys);
     static void Click(QWidget* control);
     static void ClickAt(QWidget* control, QPoint position);
     // Makes every choice on the "Tolerance" tab, list by list, as the user would.
