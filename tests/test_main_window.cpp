@@ -287,8 +287,9 @@ TEST_F(MainWindowTest, SelectionsMadeWithTheKeyboardSurviveTheCopyOnEveryKeyRele
         {"Shift+Home, then Shift+Right", {{Qt::Key_Home, Qt::ShiftModifier}, right}, "BCD", 1, "Ax"},
         {"Home, then Shift+Right twice", {{Qt::Key_Home, {}}, right, right}, "AB", 2, "xCD"},
     };
-    // Every key release copies; with Shift still down, the next arrow must go
-    // on from where the selection's moving end was left.
+    // Every key release copies, Shift's too. With Shift still down the next
+    // arrow goes on from the selection's moving end, so Shift comes up once
+    // per case, not once per key.
     int shiftReleases = 0;
     const auto counter =
         QObject::connect(top, &TEdit::OnKeyUp, top, [&](int key) { shiftReleases += key == Qt::Key_Shift; });
