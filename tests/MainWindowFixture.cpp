@@ -26,14 +26,9 @@ void MainWindowTest::PrepareHome()
     if (m_prepared)
         return;
     m_prepared = true;
-    ASSERT_TRUE(m_home.isValid());
-    const QString home = m_home.path();
-    qputenv("HOME", home.toUtf8());
-    qputenv("XDG_DATA_HOME", (home + "/.local/share").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
-    qunsetenv("XDG_DOCUMENTS_DIR");
-    QDir(home).mkpath("system-fonts");
-    SetSystemFontsFolder(home + "/system-fonts/");
+    ASSERT_TRUE(m_home.IsValid());
+    QDir(m_home.Path()).mkpath("system-fonts");
+    SetSystemFontsFolder(m_home.Path("system-fonts/"));
     SetParamStr0(QStringLiteral(VEXA_BUNDLE_DIR "/MacOS/VexaWizard"));
     SetMessageSink([this](const QString& text) { messages.append(text); });
     SetProgramLauncher([this](const QString& program, const QStringList& arguments) {

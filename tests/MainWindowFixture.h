@@ -6,9 +6,9 @@
 #include "platform/TComboBox.h"
 #include "platform/TEdit.h"
 #include "platform/TTabControl.h"
+#include "TemporaryHome.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -65,13 +65,13 @@ protected:
     static bool ClipboardHasImage();
     static void SetClipboardText(const QString& text);
 
-    QString HomePath() const { return m_home.path(); }
+    QString HomePath() const { return m_home.Path(); }
 
     QStringList messages;
     QList<QStringList> launches; // program, then its arguments
 
 private:
-    QTemporaryDir m_home;
+    TemporaryHome m_home;
     bool m_prepared = false;
     TApplication* m_application = nullptr;
 };
