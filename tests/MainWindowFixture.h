@@ -2,11 +2,12 @@
 // Builds the real main window through the real start-up path, in a home
 // folder of its own, so every test starts from a first run and nothing
 // touches the machine's real folders.
+#include "TemporaryHome.h"
+
 #include "platform/Application.h"
 #include "platform/TComboBox.h"
 #include "platform/TEdit.h"
 #include "platform/TTabControl.h"
-#include "TemporaryHome.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
