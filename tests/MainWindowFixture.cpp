@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTabBar>
 #include <QTest>
@@ -26,14 +27,9 @@ void MainWindowTest::PrepareHome()
     if (m_prepared)
         return;
     m_prepared = true;
-    ASSERT_TRUE(m_home.isValid());
-    const QString home = m_home.path();
-    qputenv("HOME", home.toUtf8());
-    qputenv("XDG_DATA_HOME", (home + "/.local/share").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
-    qunsetenv("XDG_DOCUMENTS_DIR");
-    QDir(home).mkpath("system-fonts");
-    SetSystemFontsFolder(home + "/system-fonts/");
+    ASSERT_TRUE(m_home.IsValid());
+    QDir(m_home.Path()).mkpath("system-fonts");
+    SetSystemFontsFolder(m_home.Path("system-fonts/"));
     SetParamStr0(QStringLiteral(VEXA_BUNDLE_DIR "/MacOS/VexaWizard"));
     SetMessageSink([this](const QString& text) { messages.append(text); });
     SetProgramLauncher([this](const QString& program, const QStringList& arguments) {
@@ -110,6 +106,30 @@ void MainWindowTest::TypeAtFocus(const QString& text)
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr) << "no control has the keyboard focus";
     QTest::keyClicks(focus, text);
+    QCoreApplication::processEvents();
+}
+
+void MainWindowTest::PressKeys(QWidget* control, const std::vector<Keystroke>& keys)
+{
+    control->setFocus();
+    auto send = [control](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers);
+        QCoreApplication::sendEvent(control, &event);
+    };
+    bool shiftDown = false;
+    auto holdShift = [&](bool down) {
+        if (down == shiftDown)
+            return;
+        shiftDown = down;
+        send(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Shift,
+             down ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+    for (const Keystroke& k : keys) {
+        holdShift(k.modifiers.testFlag(Qt::ShiftModifier));
+        send(QEvent::KeyPress, k.key, k.modifiers);
+        send(QEvent::KeyRelease, k.key, k.modifiers);
+    }
+    holdShift(false);
     QCoreApplication::processEvents();
 }
 

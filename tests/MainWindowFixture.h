@@ -2,14 +2,16 @@
 // Builds the real main window through the real start-up path, in a home
 // folder of its own, so every test starts from a first run and nothing
 // touches the machine's real folders.
+#include "TemporaryHome.h"
+
 #include "platform/Application.h"
 #include "platform/TComboBox.h"
 #include "platform/TEdit.h"
 #include "platform/TTabControl.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 // Choices on the "Tolerance" tab, as item indexes (0 is a list's textless item).
 struct ToleranceChoice {
@@ -20,6 +22,12 @@ struct ToleranceChoice {
     int datums[3] = {0, 0, 0};
     int datumConditions[3] = {0, 0, 0};
     int composite = 0;
+};
+
+// A key and the modifiers down while it is pressed.
+struct Keystroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = {};
 };
 
 class MainWindowTest : public testing::Test {
@@ -44,6 +52,11 @@ protected:
     static void Type(QWidget* control, const QString& text);
     // Keys as the keyboard sends them: to whatever has the focus.
     static void TypeAtFocus(const QString& text);
+    // Keys that type no text, pressed in Control as fingers press them: Shift
+    // goes down before the first shifted key and comes up only when an
+    // unshifted key follows, or after the last one. QTest's key functions
+    // press and release Shift around every single key instead.
+    static void PressKeys(QWidget* control, const std::vector<Keystroke>& keys);
     static void Click(QWidget* control);
     static void ClickAt(QWidget* control, QPoint position);
     // Makes every choice on the "Tolerance" tab, list by list, as the user would.
@@ -57,13 +70,13 @@ protected:
     static bool ClipboardHasImage();
     static void SetClipboardText(const QString& text);
 
-    QString HomePath() const { return m_home.path(); }
+    QString HomePath() const { return m_home.Path(); }
 
     QStringList messages;
     QList<QStringList> launches; // program, then its arguments
 
 private:
-    QTemporaryDir m_home;
+    TemporaryHome m_home;
     bool m_prepared = false;
     TApplication* m_application = nullptr;
 };

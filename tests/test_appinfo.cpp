@@ -1,3 +1,5 @@
+#include "TemporaryHome.h"
+
 #include "platform/Paths.h"
 #include "support/AppInfo.h"
 #include "support/GetVersion.h"
@@ -5,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,10 +15,7 @@ class AppDataTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toUtf8());
-        qunsetenv("XDG_DOCUMENTS_DIR");
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+        ASSERT_TRUE(home.IsValid());
         AppInfoInitialization();
     }
     void TearDown() override
@@ -27,13 +25,13 @@ protected:
     }
     void WriteBundle(const QString& plistBody)
     {
-        QDir(home.path()).mkpath("B.app/Contents/MacOS");
-        SetParamStr0(home.path() + "/B.app/Contents/MacOS/VexaWizard");
-        QFile plist(home.path() + "/B.app/Contents/Info.plist");
+        QDir(home.Path()).mkpath("B.app/Contents/MacOS");
+        SetParamStr0(home.Path() + "/B.app/Contents/MacOS/VexaWizard");
+        QFile plist(home.Path() + "/B.app/Contents/Info.plist");
         ASSERT_TRUE(plist.open(QIODevice::WriteOnly));
         plist.write(plistBody.toUtf8());
     }
-    QTemporaryDir home;
+    TemporaryHome home;
 };
 }
 
@@ -47,7 +45,7 @@ TEST_F(AppDataTest, StartValuesBeforeTheMainWindow)
 
 TEST_F(AppDataTest, DataFolderIsCreatedUnderDocumentsWithOneDelimiter)
 {
-    const QString expected = home.path() + "/Documents/VexaWizard/";
+    const QString expected = home.Path() + "/Documents/VexaWizard/";
     EXPECT_EQ(GetAppDataFolder(), expected);
     EXPECT_TRUE(QDir(expected).exists());
     // An existing folder is left as it is.
@@ -61,10 +59,10 @@ TEST_F(AppDataTest, DataFolderIsCreatedUnderDocumentsWithOneDelimiter)
 TEST_F(AppDataTest, FolderThatCannotBeCreatedStillGivesThePath)
 {
     // A file where the Documents folder should be.
-    QFile blocker(home.path() + "/Documents");
+    QFile blocker(home.Path() + "/Documents");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_EQ(InitAppPaths(), home.path() + "/Documents/VexaWizard/");
+    EXPECT_EQ(InitAppPaths(), home.Path() + "/Documents/VexaWizard/");
 }
 
 TEST_F(AppDataTest, VersionComesFromTheBundle)

@@ -1,6 +1,7 @@
 // The program finds its bundle, for its version and for the font files it
 // installs, from its real file: also when it was started through a symbolic
 // link, the usual way to put a program on PATH.
+#include "TemporaryHome.h"
 #include "TestHelpers.h"
 
 #include "fonts/FontCopy.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -20,21 +20,19 @@ class BundleFromLinkTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_DATA_HOME", Home("data").toUtf8());
+        ASSERT_TRUE(home.IsValid());
         ASSERT_TRUE(WriteAll(Home("B.app/Contents/MacOS/VexaWizard"), "program"));
         ASSERT_TRUE(WriteAll(Home("B.app/Contents/Info.plist"),
                              "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
                              "<key>CFBundleVersion</key><string>9.8.7</string></dict></plist>"));
         ASSERT_TRUE(WriteAll(Home("B.app/Contents/Resources/ICONS.dat"), "embeddable"));
-        ASSERT_TRUE(QDir(home.path()).mkpath("bin"));
+        ASSERT_TRUE(QDir(home.Path()).mkpath("bin"));
     }
     void TearDown() override { SetParamStr0({}); }
 
-    QString Home(const QString& relative) const { return home.path() + "/" + relative; }
+    QString Home(const QString& relative) const { return home.Path(relative); }
 
-    QTemporaryDir home;
+    TemporaryHome home;
 };
 }
 
@@ -53,11 +51,11 @@ TEST_F(BundleFromLinkTest, VersionAndFontFilesAreFoundThroughALink)
         const QString target = QString::fromUtf8(c.target);
         ASSERT_TRUE(QFile::link(target.startsWith("..") ? target : Home(target), Home(c.link)));
         SetParamStr0(Home(c.link));
-        QFile::remove(Home("data/fonts/Vexa-4001.ttf"));
+        QFile::remove(Home(".local/share/fonts/Vexa-4001.ttf"));
 
         EXPECT_EQ(GetAppVersion(), "9.8.7");
         EXPECT_NO_THROW(CopyFontToUserFonts("Vexa-4001.ttf"));
-        EXPECT_EQ(ReadAll(Home("data/fonts/Vexa-4001.ttf")), "embeddable");
+        EXPECT_EQ(ReadAll(Home(".local/share/fonts/Vexa-4001.ttf")), "embeddable");
     }
 }
 
@@ -68,18 +66,15 @@ TEST_F(BundleFromLinkTest, TheProgramStartedByNameThroughALinkInstallsItsFont)
     ASSERT_TRUE(QFile::link(QStringLiteral(VEXA_BUNDLE_DIR "/MacOS/VexaWizard"), Home("bin/vexawizard")));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PATH", Home("bin") + ":" + environment.value("PATH"));
-    environment.insert("HOME", home.path());
-    environment.insert("XDG_DATA_HOME", Home("data"));
-    environment.insert("XDG_CONFIG_HOME", Home("config"));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(home.path());
+    program.setWorkingDirectory(home.Path());
     program.start("/bin/sh", {"-c", "exec vexawizard"});
     ASSERT_TRUE(program.waitForStarted());
 
     // At start-up the program installs its font silently when none is there.
-    const QString installed = Home("data/fonts/Vexa-4001.ttf");
+    const QString installed = Home(".local/share/fonts/Vexa-4001.ttf");
     const QByteArray shipped = ReadAll(QStringLiteral(VEXA_BUNDLE_DIR "/Resources/ICONS.dat"));
     QDeadlineTimer deadline(15000);
     while (ReadAll(installed) != shipped && !deadline.hasExpired() && program.state() == QProcess::Running)

@@ -1,10 +1,11 @@
+#include "TemporaryHome.h"
+
 #include "fonts/FontUnit.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <functional>
@@ -12,28 +13,28 @@
 #include <unistd.h>
 
 namespace {
-// A fresh home with an empty data folder setting and a bundle whose
+// A fresh home with an empty data folder, away from its default place so a
+// fonts folder built from the default would show, and a bundle whose
 // Resources folder holds the two shipped fonts (as short marker texts).
 class FontCopyTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toUtf8());
+        ASSERT_TRUE(home.IsValid());
         qputenv("XDG_DATA_HOME", Home("data").toUtf8());
         FreshBundleAndNoFonts();
     }
     void FreshBundleAndNoFonts()
     {
         QDir(Home("data")).removeRecursively();
-        ASSERT_TRUE(QDir(home.path()).mkpath("B.app/Contents/MacOS"));
+        ASSERT_TRUE(QDir(home.Path()).mkpath("B.app/Contents/MacOS"));
         SetParamStr0(Home("B.app/Contents/MacOS/VexaWizard"));
         WriteFile(Home("B.app/Contents/Resources/ICONS.dat"), "embeddable");
         WriteFile(Home("B.app/Contents/Resources/VexaN-4001.ttf"), "not embeddable");
     }
     void TearDown() override { SetParamStr0({}); }
 
-    QString Home(const QString& relative) const { return home.path() + "/" + relative; }
+    QString Home(const QString& relative) const { return home.Path(relative); }
     QString Fonts() const { return Home("data/fonts/"); }
 
     static void WriteFile(const QString& path, const QByteArray& bytes)
@@ -49,7 +50,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QTemporaryDir home;
+    TemporaryHome home;
 };
 }
 
@@ -147,7 +148,7 @@ TEST_F(FontCopyTest, ReplacesWhatStandsAtTheTargetWhole)
 
 TEST_F(FontCopyTest, ResourcesFolderComesFromTheFirstMacOSInTheProgramPath)
 {
-    ASSERT_TRUE(QDir(home.path()).mkpath("MacOSTools/B.app/Contents/MacOS"));
+    ASSERT_TRUE(QDir(home.Path()).mkpath("MacOSTools/B.app/Contents/MacOS"));
     SetParamStr0(Home("MacOSTools/B.app/Contents/MacOS/VexaWizard"));
     WriteFile(Home("Resources/ICONS.dat"), "beside the tools folder");
     WriteFile(Home("MacOSTools/B.app/Contents/Resources/ICONS.dat"), "inside the bundle");

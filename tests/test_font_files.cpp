@@ -78,12 +78,25 @@ QString FontPath(const char* file)
     return QStringLiteral(VEXA_SOURCE_DIR "/resources/fonts/") + QString::fromLatin1(file);
 }
 
-class FontFileTest : public testing::TestWithParam<const char*> {
+// A shipped font file; test names call it by its kind, reports by its file.
+struct ShippedFont {
+    const char* file;
+    const char* kind;
+};
+
+void PrintTo(const ShippedFont& font, std::ostream* os)
+{
+    *os << font.file;
+}
+
+const ShippedFont kShippedFonts[] = {{"ICONS.dat", "Embeddable"}, {"VexaN-4001.ttf", "NotEmbeddable"}};
+
+class FontFileTest : public testing::TestWithParam<ShippedFont> {
 protected:
     void SetUp() override
     {
-        id = QFontDatabase::addApplicationFont(FontPath(GetParam()));
-        ASSERT_GE(id, 0) << GetParam();
+        id = QFontDatabase::addApplicationFont(FontPath(GetParam().file));
+        ASSERT_GE(id, 0) << GetParam().file;
     }
     int id = -1;
 };
@@ -91,14 +104,14 @@ protected:
 TEST_P(FontFileTest, FamilyIsVexa)
 {
     EXPECT_EQ(QFontDatabase::applicationFontFamilies(id), QStringList{QStringLiteral("Vexa")});
-    QRawFont raw(FontPath(GetParam()), 20);
+    QRawFont raw(FontPath(GetParam().file), 20);
     ASSERT_TRUE(raw.isValid());
     EXPECT_EQ(raw.familyName(), QStringLiteral("Vexa"));
 }
 
 TEST_P(FontFileTest, SupportsEveryCharacterTheProgramWrites)
 {
-    QRawFont raw(FontPath(GetParam()), 20);
+    QRawFont raw(FontPath(GetParam().file), 20);
     ASSERT_TRUE(raw.isValid());
     for (const CodeRange& r : kWritten) {
         SCOPED_TRACE(r.what);
@@ -110,7 +123,7 @@ TEST_P(FontFileTest, SupportsEveryCharacterTheProgramWrites)
 // The same, straight from the lists and palettes the main window shows.
 TEST_P(FontFileTest, SupportsEveryListItemAndPaletteCharacter)
 {
-    QRawFont raw(FontPath(GetParam()), 20);
+    QRawFont raw(FontPath(GetParam().file), 20);
     ASSERT_TRUE(raw.isValid());
     auto expectSupported = [&](const QString& text) {
         for (QChar c : text)
@@ -131,10 +144,8 @@ TEST_P(FontFileTest, SupportsEveryListItemAndPaletteCharacter)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedFonts, FontFileTest, testing::Values("ICONS.dat", "VexaN-4001.ttf"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param[0] == 'I' ? "Embeddable" : "NotEmbeddable");
-                         });
+INSTANTIATE_TEST_SUITE_P(ShippedFonts, FontFileTest, testing::ValuesIn(kShippedFonts),
+                         [](const testing::TestParamInfo<ShippedFont>& info) { return std::string(info.param.kind); });
 
 
 // Composed frames and weld symbols as other programs draw them: at every
@@ -314,11 +325,11 @@ std::string Listed(const std::vector<std::string>& faults)
     return text;
 }
 
-class FontRenderingTest : public testing::TestWithParam<std::tuple<const char*, Hinting>> {
+class FontRenderingTest : public testing::TestWithParam<std::tuple<ShippedFont, Hinting>> {
 protected:
     void SetUp() override
     {
-        ASSERT_GE(QFontDatabase::addApplicationFont(FontPath(std::get<0>(GetParam()))), 0);
+        ASSERT_GE(QFontDatabase::addApplicationFont(FontPath(std::get<0>(GetParam()).file)), 0);
     }
     const Hinting& Mode() const { return std::get<1>(GetParam()); }
     QFont VexaFont(int pixels) const
@@ -399,10 +410,9 @@ TEST_P(FontRenderingTest, ComposedWeldSymbolHasOneReferenceLineAtEverySize)
 
 INSTANTIATE_TEST_SUITE_P(
     ShippedFonts, FontRenderingTest,
-    testing::Combine(testing::Values("ICONS.dat", "VexaN-4001.ttf"), testing::ValuesIn(kHintings)),
-    [](const testing::TestParamInfo<std::tuple<const char*, Hinting>>& info) {
-        return std::string(std::get<0>(info.param)[0] == 'I' ? "Embeddable" : "NotEmbeddable") +
-               std::get<1>(info.param).name;
+    testing::Combine(testing::ValuesIn(kShippedFonts), testing::ValuesIn(kHintings)),
+    [](const testing::TestParamInfo<std::tuple<ShippedFont, Hinting>>& info) {
+        return std::string(std::get<0>(info.param).kind) + std::get<1>(info.param).name;
     });
 
 }  // namespace

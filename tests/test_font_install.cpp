@@ -58,6 +58,11 @@ struct InstallCase {
     const char* embeddingAfterMenu;
 };
 
+void PrintTo(const InstallCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const char* const Restart = "May need to restart to take effect.";
 const char* const Reboot = "May need to reboot to take effect.";
 const char* const Already = "Embeddable Font is already intstalled";

@@ -274,14 +274,10 @@ TEST_F(MainWindowTest, CopyKeepsTheUsersSelection)
 TEST_F(MainWindowTest, SelectionsMadeWithTheKeyboardSurviveTheCopyOnEveryKeyRelease)
 {
     TEdit* top = MainForm->TopDisplayEdit;
-    struct Step {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-    };
-    const Step left{Qt::Key_Left, Qt::ShiftModifier}, right{Qt::Key_Right, Qt::ShiftModifier};
+    const Keystroke left{Qt::Key_Left, Qt::ShiftModifier}, right{Qt::Key_Right, Qt::ShiftModifier};
     struct Case {
         const char* name;
-        std::vector<Step> keys; // after typing "ABCD"
+        std::vector<Keystroke> keys; // after typing "ABCD", Shift held across each run of shifted keys
         QString selected;
         int caret;
         QString afterTypingX;
@@ -291,18 +287,26 @@ TEST_F(MainWindowTest, SelectionsMadeWithTheKeyboardSurviveTheCopyOnEveryKeyRele
         {"Shift+Home, then Shift+Right", {{Qt::Key_Home, Qt::ShiftModifier}, right}, "BCD", 1, "Ax"},
         {"Home, then Shift+Right twice", {{Qt::Key_Home, {}}, right, right}, "AB", 2, "xCD"},
     };
+    // Every key release copies, Shift's too. With Shift still down the next
+    // arrow goes on from the selection's moving end, so Shift comes up once
+    // per case, not once per key.
+    int shiftReleases = 0;
+    const auto counter =
+        QObject::connect(top, &TEdit::OnKeyUp, top, [&](int key) { shiftReleases += key == Qt::Key_Shift; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         top->SetText(QString());
         Type(top, "ABCD");
-        for (const Step& step : c.keys)
-            QTest::keyClick(top, step.key, step.modifiers);
+        shiftReleases = 0;
+        PressKeys(top, c.keys);
+        EXPECT_EQ(shiftReleases, 1);
         EXPECT_EQ(top->selectedText(), c.selected);
         EXPECT_EQ(top->CaretPosition(), c.caret);
         Type(top, "x");
         EXPECT_EQ(top->Text(), c.afterTypingX);
         EXPECT_EQ(ClipboardText(), c.afterTypingX);
     }
+    QObject::disconnect(counter);
 }
 
 TEST_F(MainWindowTest, BottomLineIsNeverCopiedAsText)

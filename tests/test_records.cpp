@@ -225,6 +225,27 @@ TEST_F(RecordsTest, ImageOnlyPutsAPictureOnTheClipboard)
     EXPECT_EQ(f->TopTabItem->Text(), "");
 }
 
+// Outside image-only mode there is no other line to switch to, so nothing
+// has stored the "Top" line's choices; ticking the mode stores them, also
+// when the line has been emptied.
+TEST_F(RecordsTest, TickingImageOnlyStoresTheActiveLine)
+{
+    TMainForm* f = MainForm;
+    Click(f->ImageOnly); // back to the mode the program starts in
+    const ToleranceChoice choice{2, true, "0.1", 3, {1, 2, 0}, {1, 0, 0}, 0};
+    Choose(choice);
+    ASSERT_FALSE(f->TopDisplayEdit->Text().isEmpty());
+    PressKeys(f->TopDisplayEdit, {{Qt::Key_End}, {Qt::Key_Home, Qt::ShiftModifier}, {Qt::Key_Delete}});
+    ASSERT_EQ(f->TopDisplayEdit->Text(), "");
+
+    TickImageOnly();
+    ClickTab(f->EditTabControl, 1);
+    ExpectShown({});
+    ClickTab(f->EditTabControl, 0);
+    ExpectShown(choice);
+    EXPECT_EQ(f->TopDisplayEdit->Text(), "");
+}
+
 TEST_F(RecordsTest, WeldTabHidesTheBottomLine)
 {
     TMainForm* f = MainForm;
