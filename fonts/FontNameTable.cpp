@@ -29,10 +29,10 @@ quint16 WordAt(const char* bytes)
 }
 }
 
-// One walk through the records, in table order: each wanted ID takes the
-// first of its records whose string has 1 to 63 bytes that lie in the file,
-// and the walk ends once every ID has one. Records past the end of the file
-// end it too, so all of them are read as one range.
+// One walk through the records in table order: each wanted ID takes the first
+// of its records whose string has 1 to 63 bytes that lie in the file, and the
+// walk ends once every ID has one. A record that runs past the end of the
+// file ends it too, so the records before it are read as one range.
 TFontNameInfo ReadFontNameInfo(const QString& fileName)
 {
     TFontNameInfo info;
