@@ -77,7 +77,10 @@ QByteArray ManyNameRecordsTable()
 // Just the two tables the readers look at.
 void WriteManyNameRecordsTables(const QString& path)
 {
-    fontfile::FontFileBuilder().Table("OS/2", fontfile::OS2Table(0)).Table("name", ManyNameRecordsTable()).WriteTo(path);
+    fontfile::FontFileBuilder()
+        .Table("OS/2", fontfile::OS2Table(0))
+        .Table("name", ManyNameRecordsTable())
+        .WriteTo(path);
 }
 
 // The whole of a real font, its 'name' table replaced, so that FreeType opens
