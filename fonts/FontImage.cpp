@@ -30,10 +30,13 @@ std::unique_ptr<QFile> OpenRegularFile(const QString& fileName)
         ::close(handle);
         return nullptr;
     }
-    // From here on the file owns the handle, and closes it even when it fails.
+    // The file takes the handle over only when it opens: after a failed open
+    // the handle is still ours to close.
     auto file = std::make_unique<QFile>();
-    if (!file->open(handle, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+    if (!file->open(handle, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
         return nullptr;
+    }
     return file;
 }
 }

@@ -40,8 +40,9 @@
 //   when it had none; an empty or new file gets one.
 // - UpdateFile() writes only when something was changed, through a
 //   temporary file in the same folder renamed over the old one, so a crash
-//   or a full disk never leaves a half-written file. Where the folder takes
-//   no new files but the file may be written, it writes the file in place.
+//   or a full disk leaves the old file whole. Where the folder takes no new
+//   files but the file may be written, it writes the file in place instead,
+//   and there a crash or a full disk can leave it half-written.
 //   The destructor writes nothing: a destructor must not throw, so whoever
 //   changes values calls UpdateFile() and handles its error.
 #include <QByteArray>
@@ -92,7 +93,7 @@ public:
 private:
     struct Line {
         QByteArray text; // without its line end
-        QByteArray end;  // "\n", "\r\n", or empty for a last line without one
+        QByteArray end;  // "\n", "\r\n", "\r", or empty for a last line without one
     };
 
     void Load();

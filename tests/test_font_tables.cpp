@@ -205,9 +205,8 @@ TEST_F(FontTablesTest, TablesAcrossReadWindowsAreReadWhole)
     }
 }
 
-// A font with thousands of name records is read in hundreds of windows; the
-// readers walk its records once per name ID, so a lookup that looked through
-// the cached windows would cost records x windows.
+// A large font is read in hundreds of windows; a lookup that looked through
+// the cached windows would cost every lookup a step per window.
 TEST_F(FontTablesTest, CachedWindowsAreFoundWithoutLookingThroughThem)
 {
     constexpr int kBlocks = 300;

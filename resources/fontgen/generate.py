@@ -35,11 +35,12 @@ NAMES = {
     "psName": "Vexa-Regular",
 }
 FILES = [("ICONS.dat", 0), ("VexaN-4001.ttf", 2)]
-# The auto-hinter hints each glyph by the script of the code points that map
-# to it. U+00B2, U+00B3, U+00B9 and U+00BA (superscripts and an ordinal) lie
-# in none of its scripts, and such glyphs get its CJK hinting, which would set
-# their rules apart from the Latin frame glyphs beside them. A second code
-# point in a Latin range, one no text is likely to hold, makes them Latin.
+# The auto-hinter hints each glyph in the style of the code points that map
+# to it. U+00B2, U+00B3, U+00B9 and U+00BA (superscripts and an ordinal) fall
+# in its Latin superscript style, whose alignment zones come from superscript
+# letters, which would set their rules apart from the Latin frame glyphs
+# beside them. A second code point in the plain Latin range, one no text is
+# likely to hold, makes them Latin: that style is assigned first, so it wins.
 LATIN_ALIASES = {0xA7FB: 0x00B2, 0xA7FC: 0x00B3, 0xA7FD: 0x00B9, 0xA7FE: 0x00BA}
 # Rules that the glyph programs hold on whole pixels, as (outer, inner) edges.
 HINTED_RULES = {
