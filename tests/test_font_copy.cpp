@@ -1,4 +1,5 @@
 #include "TemporaryHome.h"
+#include "TestHelpers.h"
 
 #include "fonts/FontUnit.h"
 #include "platform/Paths.h"
@@ -29,26 +30,13 @@ protected:
         QDir(Home("data")).removeRecursively();
         ASSERT_TRUE(QDir(home.Path()).mkpath("B.app/Contents/MacOS"));
         SetParamStr0(Home("B.app/Contents/MacOS/VexaWizard"));
-        WriteFile(Home("B.app/Contents/Resources/ICONS.dat"), "embeddable");
-        WriteFile(Home("B.app/Contents/Resources/VexaN-4001.ttf"), "not embeddable");
+        ASSERT_TRUE(WriteAll(Home("B.app/Contents/Resources/ICONS.dat"), "embeddable"));
+        ASSERT_TRUE(WriteAll(Home("B.app/Contents/Resources/VexaN-4001.ttf"), "not embeddable"));
     }
     void TearDown() override { SetParamStr0({}); }
 
     QString Home(const QString& relative) const { return home.Path(relative); }
     QString Fonts() const { return Home("data/fonts/"); }
-
-    static void WriteFile(const QString& path, const QByteArray& bytes)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QByteArray ReadFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     TemporaryHome home;
 };
@@ -67,7 +55,7 @@ TEST_F(FontCopyTest, CopiesIntoAFontFolderThatDoesNotExistYet)
 {
     ASSERT_FALSE(DirectoryExists(Home("data")));
     CopyFontToUserFonts("Vexa-4001.ttf");
-    EXPECT_EQ(ReadFile(Fonts() + "Vexa-4001.ttf"), "embeddable");
+    EXPECT_EQ(ReadAll(Fonts() + "Vexa-4001.ttf"), "embeddable");
 }
 
 TEST_F(FontCopyTest, TheRequestedNameChoosesSourceAndTarget)
@@ -88,7 +76,7 @@ TEST_F(FontCopyTest, TheRequestedNameChoosesSourceAndTarget)
         FreshBundleAndNoFonts();
         errno = 0;
         EXPECT_EQ(CopyFontToUserFonts(c.requested), c.target);
-        EXPECT_EQ(ReadFile(Fonts() + c.target), c.contents);
+        EXPECT_EQ(ReadAll(Fonts() + c.target), c.contents);
         EXPECT_EQ(QDir(Fonts()).entryList(QDir::Files).size(), 1);
     }
 }
@@ -118,7 +106,8 @@ TEST_F(FontCopyTest, ReplacesWhatStandsAtTheTargetWhole)
         const char* what;
         std::function<void()> arrange;
     } cases[] = {
-        {"an older and longer font file", [&] { WriteFile(Fonts() + "Vexa-4001.ttf", "an older and longer font"); }},
+        {"an older and longer font file",
+         [&] { ASSERT_TRUE(WriteAll(Fonts() + "Vexa-4001.ttf", "an older and longer font")); }},
         {"a named pipe",
          [&] {
              QDir().mkpath(Fonts());
@@ -136,7 +125,7 @@ TEST_F(FontCopyTest, ReplacesWhatStandsAtTheTargetWhole)
             ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
 
         EXPECT_NO_THROW(CopyFontToUserFonts("Vexa-4001.ttf"));
-        EXPECT_EQ(ReadFile(Fonts() + "Vexa-4001.ttf"), "embeddable");
+        EXPECT_EQ(ReadAll(Fonts() + "Vexa-4001.ttf"), "embeddable");
         EXPECT_EQ(QFile::permissions(Fonts() + "Vexa-4001.ttf"),
                   QFile::permissions(Home("B.app/Contents/Resources/ICONS.dat")));
         EXPECT_EQ(QDir(Fonts()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -150,10 +139,10 @@ TEST_F(FontCopyTest, ResourcesFolderComesFromTheFirstMacOSInTheProgramPath)
 {
     ASSERT_TRUE(QDir(home.Path()).mkpath("MacOSTools/B.app/Contents/MacOS"));
     SetParamStr0(Home("MacOSTools/B.app/Contents/MacOS/VexaWizard"));
-    WriteFile(Home("Resources/ICONS.dat"), "beside the tools folder");
-    WriteFile(Home("MacOSTools/B.app/Contents/Resources/ICONS.dat"), "inside the bundle");
+    ASSERT_TRUE(WriteAll(Home("Resources/ICONS.dat"), "beside the tools folder"));
+    ASSERT_TRUE(WriteAll(Home("MacOSTools/B.app/Contents/Resources/ICONS.dat"), "inside the bundle"));
     CopyFontToUserFonts("Vexa-4001.ttf");
-    EXPECT_EQ(ReadFile(Fonts() + "Vexa-4001.ttf"), "beside the tools folder");
+    EXPECT_EQ(ReadAll(Fonts() + "Vexa-4001.ttf"), "beside the tools folder");
 }
 
 TEST_F(FontCopyTest, AFailingCopyRaisesAndNamesTheFile)
@@ -167,7 +156,7 @@ TEST_F(FontCopyTest, AFailingCopyRaisesAndNamesTheFile)
          Home("B.app/Contents/Resources/ICONS.dat")},
         {"program path without a MacOS folder", [&] { SetParamStr0(Home("VexaWizard")); },
          Home("VexaWizard/Resources/ICONS.dat")},
-        {"font folder blocked by a file", [&] { WriteFile(Home("data/fonts"), "not a folder"); },
+        {"font folder blocked by a file", [&] { ASSERT_TRUE(WriteAll(Home("data/fonts"), "not a folder")); },
          Fonts() + "Vexa-4001.ttf"},
         {"a folder in the font file's place", [&] { QDir().mkpath(Fonts() + "Vexa-4001.ttf/kept"); },
          Fonts() + "Vexa-4001.ttf"},
