@@ -2,7 +2,8 @@
 // A drop-down list with the behaviour the program's handlers rely on:
 // OnChange when the selection changes, from code or by the user; OnClosePopup
 // only when the user closes the drop-down, after a pick has become the
-// selection; items with fonts of their own, also shown when the list is closed.
+// selection; items with fonts of their own, also shown when the list is closed;
+// Ctrl+Tab left to the tab control around it.
 #include <QComboBox>
 
 // How one item's font is set: Styled means the style's font applies; otherwise
@@ -44,6 +45,7 @@ public:
     void hidePopup() override;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

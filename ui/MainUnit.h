@@ -98,7 +98,9 @@ public:
 
     // The diameter sign names the check box beside it: its ink is as tall as
     // the box's indicator and level with it, whatever the symbol font's
-    // proportions. Called again whenever either moves.
+    // proportions. The data module calls it once it has moved the two into
+    // their final places, and it runs again whenever the font database
+    // changes (an installed font may bring other proportions).
     void FitDiameterLabel();
 
 protected:
