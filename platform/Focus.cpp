@@ -15,8 +15,9 @@ void FocusControl(QWidget* control)
 }
 
 namespace {
-// Tab stops on Page once it shows. A control that hands its focus to another
-// (a tab control to its tabs) is passed over; the chain holds that one too.
+// Whether Control is a Tab stop on Page once Page shows. A control that hands
+// its focus on (a tab control to its tabs) is passed over: the chain holds the
+// one it hands it to.
 bool IsTabStopOn(const QWidget* control, const QWidget* page)
 {
     return control && page->isAncestorOf(control) && control->isEnabled() &&
