@@ -11,3 +11,8 @@ bool CanFocus(const QWidget* control);
 // Gives Control the focus when it can take it; otherwise nothing happens and
 // the focus stays where it is.
 void FocusControl(QWidget* control);
+
+// The control on Page that takes the focus when Page comes into view, shown
+// or not yet: the one that had it last while it is still a Tab stop, else the
+// first Tab stop; nullptr when nothing on Page takes the focus by Tab.
+QWidget* FocusTargetOnPage(QWidget* page);

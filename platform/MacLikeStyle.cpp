@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
 
 namespace {
 const QColor kFrameColour(0xC8, 0xC8, 0xC8);
@@ -42,7 +43,8 @@ void FocusRing(QPainter* painter, const QRect& rect, qreal radius, const QStyleO
 // Controls that show their focus with the ring rather than Fusion's focus rectangle.
 bool HasFocusRing(const QWidget* widget)
 {
-    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget);
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QTabBar*>(widget);
 }
 }
 
@@ -76,6 +78,16 @@ void MacLikeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
+}
+
+void MacLikeStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // A focused tab bar marks its current tab; the focus may have come by a
+    // click or a page switch, not only by Tab.
+    if (element == CE_TabBarTabShape)
+        FocusRing(painter, option->rect, 3, option);
 }
 
 void MacLikeStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,

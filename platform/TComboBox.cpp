@@ -2,6 +2,7 @@
 
 #include "platform/Forms.h"
 
+#include <QKeyEvent>
 #include <QStylePainter>
 #include <QTimer>
 
@@ -123,6 +124,19 @@ void TComboBox::hidePopup()
     // Qt hides the list before it makes the pick the current item: report the
     // close once the pick is the selection.
     QTimer::singleShot(0, this, [this] { RaiseClosePopup(m_picked); });
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* event)
+{
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages of the tab control the list
+    // sits on, as from any other control; Qt's list would take the tab
+    // character as the start of an item to look for.
+    const bool tabKey = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tabKey && (event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void TComboBox::paintEvent(QPaintEvent*)

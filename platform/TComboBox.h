@@ -3,7 +3,8 @@
 // OnChange when the selection changes, from code or by the user; OnClosePopup
 // only when the user closes the drop-down, after a pick has become the
 // selection, telling whether it closed with a pick; items with fonts of their
-// own, also shown when the list is closed.
+// own, also shown when the list is closed; Ctrl+Tab left to the tab control
+// around it.
 #include <QComboBox>
 
 // How one item's font is set: Styled means the style's font applies; otherwise
@@ -49,6 +50,7 @@ public:
     void hidePopup() override;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

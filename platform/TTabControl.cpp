@@ -1,5 +1,7 @@
 #include "platform/TTabControl.h"
 
+#include "platform/Focus.h"
+
 #include <QTabBar>
 
 namespace {
@@ -21,8 +23,37 @@ protected:
 
 TTabControl::TTabControl(QWidget* parent) : QTabWidget(parent)
 {
-    setTabBar(new FixedHeightTabBar);
+    auto* tabs = new FixedHeightTabBar;
+    // Connected before the tab widget connects its own page switch, so this
+    // runs while the leaving page still shows; moved only after the switch,
+    // the focus would pass through whatever control follows in the Tab chain.
+    connect(tabs, &QTabBar::currentChanged, this, &TTabControl::TakeFocusFromLeavingPage);
+    setTabBar(tabs);
     connect(this, &QTabWidget::currentChanged, this, [this] { emit OnChange(); });
+}
+
+// Qt would leave the focus on the coming page itself, where it shows nowhere
+// and typed keys are lost, or on a control of that page that has been hidden
+// since it last had the focus.
+void TTabControl::TakeFocusFromLeavingPage(int comingIndex)
+{
+    QWidget* leaving = currentWidget();
+    QWidget* coming = widget(comingIndex);
+    QWidget* focus = window()->focusWidget();
+    if (!leaving || !coming || !focus || !leaving->isAncestorOf(focus))
+        return;
+    QWidget* target = FocusTargetOnPage(coming);
+    (target ? target : tabBar())->setFocus(Qt::OtherFocusReason);
+}
+
+// A single tab offers nothing to choose; in Tab order it would only be a stop
+// where nothing can happen.
+void TTabControl::UpdateTabStop()
+{
+    int offered = 0;
+    for (int i = 0; i < count(); ++i)
+        offered += isTabVisible(i) && isTabEnabled(i);
+    tabBar()->setFocusPolicy(offered > 1 ? Qt::TabFocus : Qt::NoFocus);
 }
 
 TTabItem* TTabControl::GetTabItem(int index) const
@@ -44,6 +75,7 @@ void TTabControl::SetActiveTab(TTabItem* item)
 TTabItem::TTabItem(TTabControl* owner, const QString& text) : QWidget(owner), m_owner(owner)
 {
     owner->addTab(this, text);
+    owner->UpdateTabStop();
 }
 
 QString TTabItem::Text() const
@@ -75,4 +107,5 @@ void TTabItem::SetTabVisible(bool visible)
     m_owner->setTabVisible(index, visible);
     if (!visible)
         tabs->setTabEnabled(index, false);
+    m_owner->UpdateTabStop();
 }

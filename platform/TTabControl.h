@@ -1,6 +1,9 @@
 #pragma once
 // Tab control and tab items: OnChange comes inside the TabIndex and ActiveTab
 // setters, only on change; tab items can hide and change their caption.
+// The keyboard focus never stays on a page that goes: it moves to the page
+// that comes, or to the tabs when that page has nothing to take it. The tabs
+// are a Tab stop only while they offer a choice.
 #include <QTabWidget>
 
 class TTabItem;
@@ -18,6 +21,11 @@ public:
 
 signals:
     void OnChange();
+
+private:
+    friend class TTabItem;
+    void TakeFocusFromLeavingPage(int comingIndex);
+    void UpdateTabStop();
 };
 
 class TTabItem : public QWidget {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTabBar>
 #include <algorithm>
 
 using StyleLookTest = MainWindowTest;
@@ -22,6 +23,7 @@ TEST_F(StyleLookTest, ControlsShowTheKeyboardFocus)
         {f->SymbolCombobox, 0},
         {f->DiaCheckbox, 0},
         {f->ImageOnly, 4},
+        {f->SymbolTabControl->tabBar(), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString());

@@ -129,6 +129,9 @@ void TMainForm::BuildControls()
     ImageOnly->SetWordWrap(true);
     Label3->setWordWrap(true);
     Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The panel lies beyond the client area's right edge and its slide only
+    // moves it up and down: its button is never seen, so Tab must not stop on it.
+    Button1->setFocusPolicy(Qt::NoFocus);
 
     // The lists' items as the form holds them; the symbol items of the symbol
     // and condition lists are in "Vexa", the composite symbols in the item's

@@ -98,7 +98,9 @@ public:
 
     // The diameter sign names the check box beside it: its ink is as tall as
     // the box's indicator and level with it, whatever the symbol font's
-    // proportions. Called again whenever either moves.
+    // proportions. The data module calls it once it has moved the two into
+    // their final places; the window's symbol font is the bundle's own, so
+    // installing a font changes nothing here.
     void FitDiameterLabel();
 
 protected:
