@@ -40,9 +40,15 @@ void ReplaceWithCopy(const QString& source, const QString& target)
     QTemporaryFile out(targetInfo.path() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
     if (!out.open())
         CopyFailed(source, target, out.errorString());
+    // A write that stops short (the disk filling up) is tried again from
+    // where it stopped, so that the failure comes with its reason.
     for (QByteArray block; !(block = in.read(1 << 16)).isEmpty();)
-        if (out.write(block) != block.size())
-            CopyFailed(source, target, out.errorString());
+        for (qint64 written = 0; written < block.size();) {
+            const qint64 n = out.write(block.constData() + written, block.size() - written);
+            if (n <= 0)
+                CopyFailed(source, target, out.errorString());
+            written += n;
+        }
     if (in.error() != QFileDevice::NoError)
         CopyFailed(source, target, in.errorString());
     out.setPermissions(in.permissions());

@@ -17,6 +17,14 @@ QStringList InDeletionOrder(const TFontFileCandidates& c)
     return {c.SystemEmbeddable, c.SystemNonEmbeddable, c.UserEmbeddable, c.UserNonEmbeddable};
 }
 
+// Only a whole font counts as installed: a damaged one at our names, or one
+// the user cannot read, gives other programs nothing to draw with, so it is
+// replaced like a missing one.
+bool Installed(const QString& path)
+{
+    return IsWholeFont(path);
+}
+
 void RefreshFontLabels()
 {
     MainForm->FontFileNameLabel->SetText(GetInstalledFontFile(QStringLiteral("Vexa")));
@@ -36,10 +44,11 @@ void ShowTwoLineMessage(const QString& title, const QString& body)
     ShowMessage(title + QLatin1Char('\n') + body);
 }
 
-void DeleteFontFiles(const TFontFileCandidates& candidates)
+void DeleteFontFiles(const TFontFileCandidates& candidates, const QString& kept)
 {
     for (const QString& path : InDeletionOrder(candidates))
-        QFile::remove(path);
+        if (path != kept)
+            QFile::remove(path);
 }
 
 void RemoveSpecialFontFiles()
@@ -52,8 +61,8 @@ void RemoveSpecialFontFiles()
 void InstallFonts(bool silent)
 {
     const TFontFileCandidates c = FontFileCandidates();
-    const bool userEmbeddable = FileExists(c.UserEmbeddable);
-    const bool embeddable = FileExists(c.SystemEmbeddable) || userEmbeddable;
+    const bool userEmbeddable = Installed(c.UserEmbeddable);
+    const bool embeddable = Installed(c.SystemEmbeddable) || userEmbeddable;
     bool copied = false;
     if (embeddable) {
         if (!silent)
@@ -61,11 +70,13 @@ void InstallFonts(bool silent)
                                QStringLiteral("to ") + (userEmbeddable ? c.UserEmbeddable : c.SystemEmbeddable) +
                                    QStringLiteral("\n May need to restart to take effect."));
     } else {
-        const bool nonEmbeddable = FileExists(c.SystemNonEmbeddable) || FileExists(c.UserNonEmbeddable);
+        const bool nonEmbeddable = Installed(c.SystemNonEmbeddable) || Installed(c.UserNonEmbeddable);
         // The silent run never replaces a non-embeddable font.
         if (!(silent && nonEmbeddable)) {
-            DeleteFontFiles(c);
+            // The others go only once the new copy stands whole in its place:
+            // a failed copy leaves every installed font as it was.
             const QString installed = CopyFontToUserFonts(EmbeddableName);
+            DeleteFontFiles(c, c.UserEmbeddable);
             copied = true;
             if (!silent)
                 ShowTwoLineMessage(QStringLiteral("Embeddable Font intstalled"),
@@ -84,7 +95,7 @@ QString GetInstalledFontFile(const QString&)
 {
     const QString user = GetUserFontsFolder();
     for (const QString& name : {EmbeddableName, NonEmbeddableName})
-        if (FileExists(user + name))
+        if (Installed(user + name))
             return user + name;
     return QStringLiteral("Font File not found");
 }

@@ -14,8 +14,9 @@ struct TFontFileCandidates {
 TFontFileCandidates FontFileCandidates();
 // Title, a line feed and Body in one message box.
 void ShowTwoLineMessage(const QString& title, const QString& body);
-// Deletes each candidate; failures are ignored.
-void DeleteFontFiles(const TFontFileCandidates& candidates);
+// Deletes each candidate but Kept, the copy just put in place; failures are
+// ignored.
+void DeleteFontFiles(const TFontFileCandidates& candidates, const QString& kept);
 // Removes a candidate that is neither a regular file nor a folder, such as a
 // named pipe: it is no installed font, and the desktop's font service would
 // wait on it when it first lists the fonts. At start-up, before any text is
@@ -25,7 +26,8 @@ void RemoveSpecialFontFiles();
 // then refreshes the font labels; a silent run that copies nothing leaves
 // them as they are.
 void InstallFonts(bool silent);
-// The installed font in the user's font folder, or "Font File not found".
+// The installed font in the user's font folder, a whole font file, or
+// "Font File not found".
 QString GetInstalledFontFile(const QString& fontFamily);
 // The version line and embedding permission of FileName into the labels.
 void ShowFontInfo(const QString& fileName);

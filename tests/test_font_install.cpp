@@ -5,15 +5,19 @@
 #include "NamedPipe.h"
 #include "TestHelpers.h"
 
+#include "platform/Application.h"
 #include "symbols/FontInstall.h"
 #include "symbols/VexaTypes.h"
 #include "ui/MainUnit.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
+#include <QFileInfo>
 #include <QPainterPath>
 #include <QRawFont>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 
 namespace {
 const QString Shipped = QStringLiteral(VEXA_SOURCE_DIR "/resources/fonts/ICONS.dat");
@@ -203,22 +207,94 @@ TEST_F(FontInstallTest, DamagedInstalledFontsGiveDefinedResults)
     EXPECT_EQ(MainForm->FontVersionLabel->Text(), "Font Version 4.001 2024");
 }
 
-TEST_F(FontInstallTest, ATruncatedInstalledFontIsReportedAndStartUpGoesOn)
+// A link the user made to a whole font counts as the font it leads to: it
+// is kept as it is, at start-up and by the menu item.
+TEST_F(FontInstallTest, ALinkToAWholeFontIsAnInstalledFont)
 {
+    const QString font = HomePath() + "/my fonts/vexa.ttf";
+    const QString link = UserFonts() + "Vexa-4001.ttf";
+    Place(Shipped, font);
     QDir().mkpath(UserFonts());
-    QFile file(UserFonts() + "Vexa-4001.ttf");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("ab");
-    file.close();
+    ASSERT_TRUE(QFile::link(font, link));
     StartProgram();
-    // Once, though window creation and the silent install both read the file.
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(UserFonts() + "Vexa-4001.ttf")) << messages[0].toStdString();
-    // The window is fully built and composes.
-    Pick(MainForm->SymbolCombobox, 1);
-    EXPECT_EQ(MainForm->TopDisplayEdit->Text().size(), 3);
-    EXPECT_EQ(MainForm->DiaLabel->y(), 18);
+    MainForm->MenuItem11->trigger();
+    EXPECT_EQ(messages, QStringList{Reported(Already, link, ::Restart)});
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), font);
+    EXPECT_EQ(ReadAll(font), ReadAll(Shipped));
+    EXPECT_EQ(MainForm->FontFileNameLabel->Text(), link);
+    EXPECT_EQ(MainForm->FontVersionLabel->Text(), Version);
+    EXPECT_EQ(MainForm->FontEmbedLabel->Text(), Embeddable);
 }
+
+namespace {
+// What can stand at one of our font paths that no program can draw with.
+struct Damage {
+    const char* name;
+    std::function<void(const QString& path)> apply;
+};
+
+void PrintTo(const Damage& d, std::ostream* os)
+{
+    *os << d.name;
+}
+
+const Damage Damages[] = {
+    {"Empty", [](const QString& path) { ASSERT_TRUE(WriteAll(path, {})); }},
+    {"ShorterThanAHeader", [](const QString& path) { ASSERT_TRUE(WriteAll(path, "ab")); }},
+    {"NoFontAtAll", [](const QString& path) { ASSERT_TRUE(WriteAll(path, QByteArray(100, 'x'))); }},
+    // The first 5,000 bytes of the font, as an interrupted copy leaves them.
+    {"CutOff", [](const QString& path) { ASSERT_TRUE(WriteAll(path, ReadAll(Shipped).left(5000))); }},
+    {"DanglingLink",
+     [](const QString& path) {
+         QDir().mkpath(QFileInfo(path).path());
+         ASSERT_TRUE(QFile::link(path + ".gone", path));
+     }},
+};
+}
+
+class DamagedFontTest : public FontInstallTest, public testing::WithParamInterface<Damage> {};
+
+// A damaged file at our names is no installed font: start-up and the menu
+// item both put a whole copy in the user's folder, and the other damaged
+// files go.
+TEST_P(DamagedFontTest, IsReplacedAtStartUpAndByTheMenuItem)
+{
+    const QString user = UserFonts() + "Vexa-4001.ttf";
+    for (const QString& path :
+         {user, UserFonts() + "VexaN-4001.ttf", SystemFonts() + "Vexa-4001.ttf", SystemFonts() + "VexaN-4001.ttf"}) {
+        SCOPED_TRACE(path.toStdString());
+        PrepareHome();
+        QDir(UserFonts()).removeRecursively();
+        for (const QString& file : QDir(SystemFonts()).entryList(QDir::Files | QDir::System))
+            QFile::remove(SystemFonts() + file);
+        messages.clear();
+        GetParam().apply(path);
+        StartProgram();
+        EXPECT_EQ(messages, QStringList{});
+        EXPECT_EQ(ReadAll(user), ReadAll(Shipped));
+        EXPECT_FALSE(QFileInfo(user).isSymLink());
+        if (path != user)
+            EXPECT_FALSE(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
+        EXPECT_EQ(MainForm->FontFileNameLabel->Text(), user);
+        EXPECT_EQ(MainForm->FontVersionLabel->Text(), "Font Version 4.001 2024");
+        EXPECT_EQ(MainForm->FontEmbedLabel->Text(), "Embeddable Font");
+        StopProgram();
+    }
+
+    StartProgram();
+    ASSERT_TRUE(QFile::remove(user));
+    GetParam().apply(user);
+    MainForm->MenuItem11->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QString(Installed) + "\nto ")) << messages[0].toStdString();
+    EXPECT_EQ(ReadAll(user), ReadAll(Shipped));
+    EXPECT_EQ(MainForm->FontFileNameLabel->Text(), user);
+    EXPECT_EQ(MainForm->FontVersionLabel->Text(), "Font Version 4.001 2024");
+    EXPECT_EQ(MainForm->FontEmbedLabel->Text(), "Embeddable Font");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFontTest, testing::ValuesIn(Damages),
+                         [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST_F(FontInstallTest, AFailedCopyIsReported)
 {
@@ -231,6 +307,68 @@ TEST_F(FontInstallTest, AFailedCopyIsReported)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("Vexa-4001.ttf")) << messages[0].toStdString();
     EXPECT_EQ(MainForm->FontFileNameLabel->Text(), "Font File not found");
+}
+
+namespace {
+// The user's files get no larger than Limit bytes while it stands, as on a
+// disk that is full: a write past it fails with "File too large".
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit reduced{limit, before_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &reduced);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = nullptr;
+};
+}
+
+// The new copy comes first; when it fails, every installed font stays as it
+// was and the user is told what failed.
+TEST_F(FontInstallTest, AFailedCopyRemovesNoInstalledFont)
+{
+    const QString target = UserFonts() + "Vexa-4001.ttf";
+    struct Case {
+        const char* name;
+        rlim_t sizeLimit;
+        std::function<void()> breakCopy;
+        const char* reason;
+    } cases[] = {
+        {"the disk fills up", 4096, [] {}, "File too large"},
+        {"a folder stands where the copy goes", RLIM_INFINITY, [&] { QDir().mkpath(target + "/kept"); }, "directory"},
+    };
+    const QStringList installed = {UserFonts() + "VexaN-4001.ttf", SystemFonts() + "VexaN-4001.ttf"};
+    for (const QString& path : installed)
+        Place(ShippedNonEmbeddable, path);
+    StartProgram();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        c.breakCopy();
+        {
+            const FileSizeLimit full(c.sizeLimit);
+            Guarded([] { MainForm->MenuItem11->trigger(); });
+        }
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(target) && messages[0].contains(c.reason)) << messages[0].toStdString();
+        for (const QString& path : installed)
+            EXPECT_EQ(ReadAll(path), ReadAll(ShippedNonEmbeddable)) << path.toStdString();
+        EXPECT_EQ(QDir(UserFonts()).entryList(QDir::Files | QDir::Hidden), QStringList{"VexaN-4001.ttf"});
+        EXPECT_EQ(MainForm->FontFileNameLabel->Text(), UserFonts() + "VexaN-4001.ttf");
+        EXPECT_EQ(MainForm->FontEmbedLabel->Text(), "Font is NOT Embeddable");
+    }
 }
 
 namespace {
