@@ -2,8 +2,8 @@
 // A home folder of the test's own, so nothing the program writes or looks for
 // reaches the machine's real folders: HOME points at it, the XDG data and
 // configuration folders at their usual places inside it, and no documents
-// folder is named in the environment. The environment is put back as it was
-// when the home goes.
+// folder is named in the environment. The environment, the temporary folder
+// (TMPDIR) included, is put back as it was when the home goes.
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <functional>
@@ -132,6 +133,38 @@ TEST_F(FontCopyTest, ReplacesWhatStandsAtTheTargetWhole)
                   QStringList{"Vexa-4001.ttf"});
         if (regular)
             EXPECT_EQ(reader.readAll(), "an older and longer font");
+    }
+}
+
+namespace {
+dev_t DeviceOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_dev : dev_t(0);
+}
+}
+
+// The copy is made in the font folder itself: a rename cannot cross file
+// systems, and the machine's temporary folder may lie on another one, or be
+// gone.
+TEST_F(FontCopyTest, TheCopyIsMadeInTheFontFolder)
+{
+    QTemporaryDir shared(QStringLiteral("/dev/shm/vexa-XXXXXX"));
+    struct Case {
+        const char* what;
+        QString temporaryFolder;
+    } cases[] = {
+        {"a temporary folder that does not exist", Home("gone")},
+        {"a temporary folder on another file system", shared.path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.temporaryFolder == shared.path() && (!shared.isValid() || DeviceOf(shared.path()) == DeviceOf(Home(""))))
+            continue; // this machine has no second file system to try
+        FreshBundleAndNoFonts();
+        qputenv("TMPDIR", QFile::encodeName(c.temporaryFolder));
+        EXPECT_NO_THROW(CopyFontToUserFonts("Vexa-4001.ttf"));
+        EXPECT_EQ(ReadAll(Fonts() + "Vexa-4001.ttf"), "embeddable");
     }
 }
 
