@@ -3,11 +3,9 @@
 #include "fonts/FontImage.h"
 #include "platform/SysUtils.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
-constexpr qint64 kDirectoryStart = 12;
-constexpr qint64 kDirectoryRecordSize = 16;
 constexpr qint64 kNameHeaderSize = 6;
 constexpr qint64 kNameRecordSize = 12;
 // Version 0 of the table, the shortest there is.
@@ -17,29 +15,11 @@ constexpr qint64 kShortestOS2 = 78;
 constexpr const char* kRequiredTables[] = {"cmap", "glyf", "head", "hhea", "hmtx",
                                            "loca", "maxp", "name", "OS/2", "post"};
 
-struct TableRecord {
-    qint64 Offset;
-    qint64 Length;
-};
-
-// The record of Tag among the Count records of the directory, if any.
-const char* FindRecord(const char* directory, qint64 count, const char* tag)
+const FontTableRecord* Find(const std::vector<FontTableRecord>& directory, const char* tag)
 {
-    for (qint64 i = 0; i < count; ++i)
-        if (std::memcmp(directory + i * kDirectoryRecordSize, tag, 4) == 0)
-            return directory + i * kDirectoryRecordSize;
-    return nullptr;
-}
-
-quint32 LongAt(const char* bytes)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
-    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
-}
-
-TableRecord RecordOf(const char* record)
-{
-    return {LongAt(record + 8), LongAt(record + 12)};
+    const auto found = std::find_if(directory.begin(), directory.end(),
+                                    [tag](const FontTableRecord& r) { return r.Tag == tag; });
+    return found == directory.end() ? nullptr : &*found;
 }
 }
 
@@ -51,28 +31,21 @@ bool IsWholeFont(const QString& fileName)
     } catch (const EReadError&) {
         return false; // fewer than 4 bytes
     }
-    if (!image || !image->Holds(4, 2))
+    if (!image)
         return false;
-    const qint64 count = image->Word(4);
-    if (!image->Holds(kDirectoryStart, count * kDirectoryRecordSize))
+    const std::optional<std::vector<FontTableRecord>> directory = ReadTableDirectory(*image);
+    if (!directory)
         return false;
-    const char* directory = image->At(kDirectoryStart, count * kDirectoryRecordSize);
 
-    const qint64 directoryEnd = kDirectoryStart + count * kDirectoryRecordSize;
-    for (qint64 i = 0; i < count; ++i) {
-        const TableRecord table = RecordOf(directory + i * kDirectoryRecordSize);
-        if (table.Offset < directoryEnd || table.Length > image->Size() - table.Offset)
-            return false;
-    }
     for (const char* tag : kRequiredTables)
-        if (!FindRecord(directory, count, tag))
+        if (!Find(*directory, tag))
             return false;
 
-    const TableRecord name = RecordOf(FindRecord(directory, count, "name"));
-    if (name.Length < kNameHeaderSize || !image->Holds(name.Offset, kNameHeaderSize))
+    const FontTableRecord* name = Find(*directory, "name");
+    if (name->Length < kNameHeaderSize || !image->Holds(name->Offset, kNameHeaderSize))
         return false;
-    const qint64 records = image->Word(name.Offset + 2);
-    if (name.Length < kNameHeaderSize + records * kNameRecordSize)
+    const qint64 records = image->Word(name->Offset + 2);
+    if (name->Length < kNameHeaderSize + records * kNameRecordSize)
         return false;
-    return RecordOf(FindRecord(directory, count, "OS/2")).Length >= kShortestOS2;
+    return Find(*directory, "OS/2")->Length >= kShortestOS2;
 }

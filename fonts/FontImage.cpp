@@ -133,3 +133,24 @@ std::optional<qint64> FindFontTable(const FontImage& image, const char (&tag)[5]
     }
     return std::nullopt;
 }
+
+std::optional<std::vector<FontTableRecord>> ReadTableDirectory(const FontImage& image)
+{
+    if (!image.Holds(4, 2))
+        return std::nullopt;
+    const qint64 count = image.Word(4);
+    if (!image.Holds(kDirectoryStart, count * kDirectoryRecordSize))
+        return std::nullopt;
+    const qint64 directoryEnd = kDirectoryStart + count * kDirectoryRecordSize;
+    std::vector<FontTableRecord> records;
+    records.reserve(std::size_t(count));
+    for (qint64 i = 0; i < count; ++i) {
+        const qint64 record = kDirectoryStart + i * kDirectoryRecordSize;
+        const FontTableRecord table{QByteArray(image.At(record, 4), 4), image.Long(record + kDirectoryOffsetField),
+                                    image.Long(record + kDirectoryOffsetField + 4)};
+        if (table.Offset < directoryEnd || table.Length > image.Size() - table.Offset)
+            return std::nullopt;
+        records.push_back(table);
+    }
+    return records;
+}

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 class FontImage {
 public:
@@ -64,3 +65,14 @@ std::optional<FontImage> LoadFontImage(const QString& fileName);
 // counts), when it is at least 11 and within the file. Only the tag and the
 // offset of a directory record are read, so only they must lie in the file.
 std::optional<qint64> FindFontTable(const FontImage& image, const char (&tag)[5]);
+
+// One record of the table directory.
+struct FontTableRecord {
+    QByteArray Tag;
+    qint64 Offset;
+    qint64 Length;
+};
+
+// Every record of the table directory, when the directory and every table it
+// lists lie wholly in the file, each table past the directory.
+std::optional<std::vector<FontTableRecord>> ReadTableDirectory(const FontImage& image);
