@@ -5,11 +5,29 @@
 #include <QKeyEvent>
 #include <QStylePainter>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 constexpr int FamilyRole = Qt::UserRole + 1;
 constexpr int SizeRole = Qt::UserRole + 2;
 constexpr int StyledRole = Qt::UserRole + 3;
+
+// Up and Down, also with Alt as desktops have it, Space and F4; the keypad's
+// arrows count as arrows.
+bool OpensDropDown(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return held == Qt::NoModifier || held == Qt::AltModifier;
+    case Qt::Key_Space:
+    case Qt::Key_F4:
+        return held == Qt::NoModifier;
+    default:
+        return false;
+    }
+}
 
 // a..z against A..Z; every other code unit exactly.
 bool SameText(const QString& a, const QString& b)
@@ -31,6 +49,8 @@ bool SameText(const QString& a, const QString& b)
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 {
+    // The wheel changes nothing here, so it takes no focus either.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { emit OnChange(); });
     // Qt reports a pick from the drop-down after it has hidden it.
     connect(this, &QComboBox::activated, this, [this] { m_picked = m_closing; });
@@ -128,15 +148,21 @@ void TComboBox::hidePopup()
 
 void TComboBox::keyPressEvent(QKeyEvent* event)
 {
-    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages of the tab control the list
-    // sits on, as from any other control; Qt's list would take the tab
-    // character as the start of an item to look for.
-    const bool tabKey = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
-    if (tabKey && (event->modifiers() & Qt::ControlModifier)) {
+    // Qt would step through the items or look one up by its letters right on
+    // the closed list, where no close follows to report the new choice. The
+    // closed list only opens its drop-down; every other key goes on to the
+    // controls around it, Ctrl+Tab to the tab control it sits on.
+    if (OpensDropDown(*event))
+        showPopup();
+    else
         event->ignore();
-        return;
-    }
-    QComboBox::keyPressEvent(event);
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event)
+{
+    // Qt's wheel steps through the items of the closed list as its arrows do;
+    // here it goes on to the controls around the list.
+    event->ignore();
 }
 
 void TComboBox::paintEvent(QPaintEvent*)

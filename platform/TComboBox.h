@@ -4,7 +4,10 @@
 // only when the user closes the drop-down, after a pick has become the
 // selection, telling whether it closed with a pick; items with fonts of their
 // own, also shown when the list is closed; Ctrl+Tab left to the tab control
-// around it.
+// around it. A closed list changes its choice only through its drop-down, so
+// what it shows is what its last close reported: the wheel and the keys change
+// nothing there, and Up and Down (also with Alt), Space and F4 open the
+// drop-down at the current choice.
 #include <QComboBox>
 
 // How one item's font is set: Styled means the style's font applies; otherwise
@@ -51,6 +54,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

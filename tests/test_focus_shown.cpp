@@ -3,6 +3,7 @@
 // and every Tab stop is a control in view that shows the focus.
 #include "LookHelpers.h"
 #include "MainWindowFixture.h"
+#include "UserInput.h"
 
 #include "ui/MainUnit.h"
 
@@ -23,14 +24,6 @@ std::string Name(const QWidget* control)
     if (qobject_cast<const QTabBar*>(control))
         return control->parentWidget()->objectName().toStdString() + "'s tabs";
     return control->objectName().toStdString();
-}
-
-void KeyAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-{
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr) << "no control has the keyboard focus";
-    QTest::keyClick(focus, key, modifiers);
-    QCoreApplication::processEvents();
 }
 
 bool InView(const QWidget* control)

@@ -1,30 +1,19 @@
 // What the user cannot see never takes their keys: no hidden control gets the
 // focus, and no way of switching tabs lands on a tab that is not offered.
 #include "MainWindowFixture.h"
+#include "UserInput.h"
 
 #include "ui/MainUnit.h"
 
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
-#include <QWheelEvent>
 #include <functional>
 
 namespace {
 void Key(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QTest::keyClick(control, key, modifiers);
-    QCoreApplication::processEvents();
-}
-
-// Turns the mouse wheel over Control by Notches; a negative count turns it
-// towards the user.
-void Wheel(QWidget* control, int notches)
-{
-    const QPointF at(control->width() / 2.0, control->height() / 2.0);
-    QWheelEvent wheel(at, control->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(control, &wheel);
     QCoreApplication::processEvents();
 }
 

@@ -164,10 +164,8 @@ TEST(LayerComboBox, ClosePopupTellsAPickFromADismissal)
     closeWith({Qt::Key_Down, Qt::Key_Return}); // another item
     closeWith({Qt::Key_Escape});
     closeWith({Qt::Key_Down, Qt::Key_Escape}); // moved through the list, then dismissed
-    QTest::keyClick(&list, Qt::Key_Up);        // a choice made on the closed list is no pick from it
-    closeWith({Qt::Key_Escape});
-    EXPECT_EQ(closes, QList<bool>({true, true, false, false, false}));
-    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_EQ(closes, QList<bool>({true, true, false, false}));
+    EXPECT_EQ(list.ItemIndex(), 2);
     EXPECT_FALSE(list.ClosedByPick()); // only while the close is being reported
 }
 

@@ -53,9 +53,13 @@ TEST_F(RealDisplayTest, PickingFromTheOpenListRecomposes)
         indexAtClose = list->ItemIndex();
         picked = list->ClosedByPick();
     });
-    list->showPopup();
+    // Down on the closed list opens it at the current choice, the empty item.
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down);
     QAbstractItemView* view = list->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    EXPECT_EQ(view->currentIndex().row(), 0);
+    EXPECT_EQ(list->ItemIndex(), 0);
     QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return closes == 1; }, 3000));
