@@ -42,6 +42,14 @@ public:
         std::lock_guard lock(mutex_);
         return released_;
     }
+    // Returns once the guard has looked at the path again, at least once
+    // after this call.
+    void WaitForNextLook() const
+    {
+        std::unique_lock lock(mutex_);
+        const int before = looks_;
+        looked_.wait(lock, [&] { return looks_ > before || stopped_ || !made_; });
+    }
 
 private:
     void Guard(std::chrono::milliseconds timeout)
@@ -51,12 +59,17 @@ private:
             return;
         // Opening the write end without waiting succeeds only while a reader
         // waits; it releases that reader, which then reads an empty file.
+        // Whatever stands at the path is opened, so only a pipe counts: the
+        // code under test may have put the real font there in the meantime.
         while (!wake_.wait_for(lock, std::chrono::milliseconds(50), [this] { return stopped_; })) {
-            const int writer = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+            const int writer = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (writer >= 0) {
-                released_ = true;
+                struct stat opened {};
+                released_ = released_ || (::fstat(writer, &opened) == 0 && S_ISFIFO(opened.st_mode));
                 ::close(writer);
             }
+            ++looks_;
+            looked_.notify_all();
         }
     }
 
@@ -64,6 +77,8 @@ private:
     bool made_ = false;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
+    mutable std::condition_variable looked_;
+    int looks_ = 0;
     bool stopped_ = false;
     bool released_ = false;
     std::thread guard_;
