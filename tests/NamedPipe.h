@@ -2,7 +2,10 @@
 // A named pipe for tests of code that must never wait on one. Code that opens
 // it for reading waits until a writer comes; if that happens, the pipe's guard
 // comes as the writer after a timeout and records that it had to, so the test
-// fails instead of hanging.
+// fails instead of hanging. Code that only looks at the pipe without waiting
+// holds it for an instant, and the guard cannot tell the two apart; the
+// timeout is long enough that even a slow start-up is done looking by then,
+// and only a test that fails waits for all of it.
 #include <QFile>
 #include <QString>
 #include <chrono>
@@ -15,7 +18,7 @@
 
 class NamedPipe {
 public:
-    explicit NamedPipe(const QString& path, std::chrono::milliseconds timeout = std::chrono::seconds(3))
+    explicit NamedPipe(const QString& path, std::chrono::milliseconds timeout = std::chrono::seconds(10))
         : path_(QFile::encodeName(path))
     {
         made_ = ::mkfifo(path_.constData(), 0600) == 0;
