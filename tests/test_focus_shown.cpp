@@ -225,10 +225,12 @@ TEST_F(FocusShownTest, ComingBackToAPageGivesTheFocusBackToItsLastTabStop)
         for (Way way : {Way::Keys, Way::Clicks}) {
             SCOPED_TRACE(std::string(c.name) + (way == Way::Keys ? ", Ctrl+Tab there and back" : ", tab clicks"));
             ClickTab(pages, c.page);
+            // The text takes the focus only by a click; the others as Tab
+            // brings it (a pick from a list sends it to the display line).
             if (c.used == f->Label3)
-                Click(c.used); // the only way it takes the focus
+                Click(c.used);
             else
-                c.used->setFocus(Qt::MouseFocusReason);
+                c.used->setFocus(Qt::TabFocusReason);
             ASSERT_TRUE(c.used->hasFocus());
             const bool forwards = c.away == (c.page + 1) % 5;
             auto go = [&](int to, const Keystroke& key) {
