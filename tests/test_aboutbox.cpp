@@ -1,4 +1,5 @@
 #include "LookHelpers.h"
+#include "SteppedAnimationClock.h"
 
 #include "platform/Animation.h"
 #include "platform/StyleBook.h"
@@ -52,14 +53,15 @@ protected:
         AboutBox->RunCreateHandler();
         return *AboutBox;
     }
-    // Shows the box modally: AtShow runs as soon as the modal loop runs,
-    // Later (which must close the box) LaterMs after that.
-    int ShowAndThen(std::function<void()> atShow, int laterMs, std::function<void()> later)
+    // Shows the box modally and runs WhileShown as soon as the modal loop
+    // runs; WhileShown must close the box.
+    int ShowAndRun(std::function<void()> whileShown)
     {
-        QTimer::singleShot(0, AboutBox, std::move(atShow));
-        QTimer::singleShot(laterMs, AboutBox, std::move(later));
+        QTimer::singleShot(0, AboutBox, std::move(whileShown));
         return AboutBox->ShowModal();
     }
+    // The box's animations move only when the test steps this clock.
+    SteppedAnimationClock clock;
     QTemporaryDir bundle;
 };
 
@@ -175,23 +177,19 @@ TEST_F(AboutBoxTest, ShowingStartsTheAnimationsAndClosingStopsThem)
         SCOPED_TRACE(c.name);
         double slideAtShow = 0, rotationAtShow = -1, slideLater = 0;
         AnimationState shown{};
-        const int result = ShowAndThen(
-            [&] {
-                shown = StateOf(box);
-                slideAtShow = box.Layout2->Position().y();
-                rotationAtShow = box.FloatAnimation1->CurrentValue();
-            },
-            300,
-            [&] {
-                slideLater = box.Layout2->Position().y();
-                c.close(box);
-            });
+        const int result = ShowAndRun([&] {
+            shown = StateOf(box);
+            slideAtShow = box.Layout2->Position().y();
+            rotationAtShow = box.FloatAnimation1->CurrentValue();
+            clock.Step(300);
+            slideLater = box.Layout2->Position().y();
+            c.close(box);
+        });
         EXPECT_EQ(result, 2);
         EXPECT_FALSE(box.isVisible());
         EXPECT_TRUE(shown.blur && shown.rotation && shown.pulse && shown.slide);
         EXPECT_EQ(slideAtShow, 280);
-        EXPECT_LT(slideLater, 280);
-        EXPECT_GE(slideLater, 50);
+        EXPECT_DOUBLE_EQ(slideLater, 280 - 230 * 0.15); // 300 ms of the 2 s slide
         // The first showing finds the picture turning since creation; every
         // later showing starts it again from 0.
         if (&c != &closings[0])
@@ -203,7 +201,12 @@ TEST_F(AboutBoxTest, ShowingStartsTheAnimationsAndClosingStopsThem)
 TEST_F(AboutBoxTest, TextBlockSlidesToFiftyAndStays)
 {
     TAboutBox& box = Create();
-    ShowAndThen([] {}, 2300, [&] {
+    ShowAndRun([&] {
+        clock.Step(1000);
+        EXPECT_DOUBLE_EQ(box.Layout2->Position().y(), 165);
+        clock.Step(1000);
+        EXPECT_EQ(box.Layout2->Position().y(), 50);
+        clock.Step(1000);
         EXPECT_EQ(box.Layout2->Position().y(), 50);
         EXPECT_TRUE(box.FloatAnimation3->Enabled());
         EXPECT_TRUE(box.FloatAnimation2->Running());
@@ -218,12 +221,11 @@ TEST_F(AboutBoxTest, CloseShowsThatEnterAndSpacePressIt)
     TAboutBox& box = Create();
     bool focused = false;
     int pixels = 0;
-    ShowAndThen(
-        [&] {
-            focused = QTest::qWaitFor([&] { return box.CloseButton->hasFocus(); }, 1000);
-            pixels = FocusColouredPixels(box.CloseButton);
-        },
-        0, [&] { box.CloseButton->click(); });
+    ShowAndRun([&] {
+        focused = QTest::qWaitFor([&] { return box.CloseButton->hasFocus(); });
+        pixels = FocusColouredPixels(box.CloseButton);
+        box.CloseButton->click();
+    });
     if (!focused)
         GTEST_SKIP() << "the platform did not activate the box";
     EXPECT_GT(pixels, 40);

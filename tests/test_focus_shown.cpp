@@ -190,3 +190,72 @@ TEST_F(FocusShownTest, SwitchingPagesLeavesTheFocusWhereItShows)
     SCOPED_TRACE("back to the page whose list has gone");
     expectFocusShownOnPage();
 }
+
+// Coming back to a page gives the focus back to the control last used there,
+// so the next key acts where the user left off. A control that takes the
+// focus only by a click is no such place: it would hold the focus with no ring.
+TEST_F(FocusShownTest, ComingBackToAPageGivesTheFocusBackToItsLastTabStop)
+{
+    TMainForm* f = MainForm;
+    TTabControl* pages = f->SymbolTabControl;
+    struct Case {
+        const char* name;
+        int page;
+        QWidget* used; // has the focus when the page is left
+        int away; // a neighbouring page with controls, so the focus goes there
+        QWidget* back; // has the focus when the page shows again
+    };
+    const Case cases[] = {
+        {"a datum list", 0, f->Datum2Combobox, 4, f->Datum2Combobox},
+        {"the tolerance edit", 0, f->ToleranceText, 4, f->ToleranceText},
+        {"an edit on Weld", 3, f->AfterBelow, 4, f->AfterBelow},
+        {"the selectable text on Settings", 4, f->Label3, 0, f->FontSizeCombo},
+    };
+    enum class Way { Keys, Clicks };
+    const Keystroke next{Qt::Key_Tab, Qt::ControlModifier};
+    const Keystroke previous{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier};
+    for (const Case& c : cases) {
+        for (Way way : {Way::Keys, Way::Clicks}) {
+            SCOPED_TRACE(std::string(c.name) + (way == Way::Keys ? ", Ctrl+Tab there and back" : ", tab clicks"));
+            ClickTab(pages, c.page);
+            // The text takes the focus only by a click; the others as Tab
+            // brings it (a pick from a list sends it to the display line).
+            if (c.used == f->Label3)
+                Click(c.used);
+            else
+                c.used->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(c.used->hasFocus());
+            const bool forwards = c.away == (c.page + 1) % 5;
+            auto go = [&](int to, const Keystroke& key) {
+                if (way == Way::Keys)
+                    KeyAtFocus(key.key, key.modifiers);
+                else
+                    ClickTab(pages, to);
+            };
+            go(c.away, forwards ? next : previous);
+            ASSERT_EQ(pages->TabIndex(), c.away);
+            go(c.page, forwards ? previous : next);
+            ASSERT_EQ(pages->TabIndex(), c.page);
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_EQ(focus, c.back) << "the focus is on " << (focus ? Name(focus) : "nothing");
+            if (focus != c.back)
+                continue;
+            const int focusedPixels = FocusColouredPixelsSeen(focus);
+            ExpectFocusShown(focus, focusedPixels, PixelsWithoutFocus({focus}).at(focus));
+            focus->setFocus(Qt::OtherFocusReason);
+
+            // The next key acts on that control and on no other.
+            const int symbol = f->SymbolCombobox->ItemIndex();
+            if (auto* list = qobject_cast<TComboBox*>(focus)) {
+                const int index = list->ItemIndex();
+                KeyAtFocus(Qt::Key_Down);
+                EXPECT_EQ(list->ItemIndex(), index + 1);
+            } else if (auto* edit = qobject_cast<TEdit*>(focus)) {
+                const QString before = edit->Text();
+                TypeAtFocus(QStringLiteral("7"));
+                EXPECT_EQ(edit->Text().size(), before.size() + 1);
+            }
+            EXPECT_EQ(f->SymbolCombobox->ItemIndex(), symbol);
+        }
+    }
+}

@@ -1,6 +1,7 @@
 // The main window as a user meets it: start-up, lists, palettes and the
 // text on the clipboard.
 #include "MainWindowFixture.h"
+#include "SteppedAnimationClock.h"
 #include "TestHelpers.h"
 
 #include "platform/Animation.h"
@@ -373,9 +374,13 @@ TEST_F(MainWindowTest, EveryWayOfClosingWritesTheSettingsOnce)
 
 TEST_F(MainWindowTest, PanelButtonSlidesThePanelBackUp)
 {
+    SteppedAnimationClock clock;
     MainForm->Button1Click();
     EXPECT_TRUE(MainForm->FloatAnimation1->Inverse());
     EXPECT_EQ(MainForm->Panel1->y(), 0); // from the stop value back to the start
-    QTest::qWait(1200);
+    clock.Step(500);
+    EXPECT_EQ(MainForm->Panel1->y(), -50);
+    clock.Step(500);
+    EXPECT_FALSE(MainForm->FloatAnimation1->Running());
     EXPECT_EQ(MainForm->Panel1->y(), -100);
 }

@@ -5,7 +5,6 @@
 #include "support/MymessageFMX.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,15 +16,12 @@
 
 namespace {
 // Drives the dialog's modal loop from inside: once the dialog is shown and
-// active (or after a grace period, where the platform never activates it),
-// runs Answer, which must end the dialog.
+// active (or after Qt's usual wait for a window, where the platform never
+// activates it), runs Answer, which must end the dialog.
 void WhenShown(TMy& form, std::function<void()> answer)
 {
     QTimer::singleShot(0, &form, [&form, answer = std::move(answer)] {
-        QElapsedTimer waited;
-        waited.start();
-        while ((!form.isVisible() || !form.isActiveWindow()) && waited.elapsed() < 1000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWaitFor([&form] { return form.isVisible() && form.isActiveWindow(); });
         answer();
     });
 }

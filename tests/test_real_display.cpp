@@ -62,7 +62,7 @@ TEST_F(RealDisplayTest, PickingFromTheOpenListRecomposes)
     EXPECT_EQ(list->ItemIndex(), 0);
     QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closes == 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closes == 1; }));
     EXPECT_EQ(indexAtClose, 1);
     EXPECT_TRUE(picked);
     EXPECT_EQ(MainForm->TopDisplayEdit->Text(), QString(QChar(0xEB)) + QChar(0xFB) + QChar(0xED));
@@ -71,7 +71,7 @@ TEST_F(RealDisplayTest, PickingFromTheOpenListRecomposes)
     list->showPopup();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
     QTest::keyClick(view, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closes == 2; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closes == 2; }));
     EXPECT_EQ(indexAtClose, 1);
     EXPECT_FALSE(picked);
 }
