@@ -3,7 +3,6 @@
 #include "platform/Dialogs.h"
 #include "platform/SysUtils.h"
 
-#include <QTimer>
 
 TApplication* Application = nullptr;
 
