@@ -7,6 +7,7 @@
 
 #include "ui/MainUnit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
@@ -247,9 +248,11 @@ TEST_F(FocusShownTest, ComingBackToAPageGivesTheFocusBackToItsLastTabStop)
             // The next key acts on that control and on no other.
             const int symbol = f->SymbolCombobox->ItemIndex();
             if (auto* list = qobject_cast<TComboBox*>(focus)) {
-                const int index = list->ItemIndex();
+                // Down opens this list's drop-down; Escape closes it again.
                 KeyAtFocus(Qt::Key_Down);
-                EXPECT_EQ(list->ItemIndex(), index + 1);
+                EXPECT_TRUE(list->view()->isVisible());
+                KeyAtFocus(Qt::Key_Escape);
+                ASSERT_FALSE(list->view()->isVisible());
             } else if (auto* edit = qobject_cast<TEdit*>(focus)) {
                 const QString before = edit->Text();
                 TypeAtFocus(QStringLiteral("7"));

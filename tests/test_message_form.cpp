@@ -21,7 +21,7 @@ namespace {
 void WhenShown(TMy& form, std::function<void()> answer)
 {
     QTimer::singleShot(0, &form, [&form, answer = std::move(answer)] {
-        QTest::qWaitFor([&form] { return form.isVisible() && form.isActiveWindow(); });
+        static_cast<void>(QTest::qWaitFor([&form] { return form.isVisible() && form.isActiveWindow(); }));
         answer();
     });
 }
