@@ -1,6 +1,7 @@
 #include "fonts/FontCopy.h"
 
 #include "fonts/BundleFont.h"
+#include "fonts/FontCheck.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "support/MyFileOpsFMX.h"
@@ -28,7 +29,7 @@ QString LastSystemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// Writes the copy beside the target under a hidden name, which font services
+// Writes the copy of a whole font beside the target under a hidden name, which font services
 // pass over, then renames it into place: no program ever sees a partial font,
 // and one that has the old file open goes on reading it whole.
 void ReplaceWithCopy(const QString& source, const QString& target)
@@ -36,6 +37,10 @@ void ReplaceWithCopy(const QString& source, const QString& target)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         CopyFailed(source, target, in.errorString());
+    // A cut-off bundle (a partial copy of the program's folder) must not
+    // take the place of a font that works.
+    if (!IsWholeFont(source))
+        CopyFailed(source, target, QStringLiteral("the bundle's font file is damaged: it holds no whole font"));
     const QFileInfo targetInfo(target);
     QTemporaryFile out(targetInfo.path() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
     if (!out.open())

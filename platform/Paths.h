@@ -35,5 +35,9 @@ bool FileExists(const QString& path);
 // named pipe, a socket or a device, which a reader may wait on for ever.
 bool IsSpecialFile(const QString& path);
 bool DirectoryExists(const QString& path);
+// Whether both paths lead to one existing file, links followed: the same
+// device and inode, however the paths are spelled (a folder reached through
+// a link, a hard link, "..").
+bool SameFile(const QString& a, const QString& b);
 // Creates the folder with every missing parent; true when it exists afterwards.
 bool ForceDirectories(const QString& path);

@@ -47,7 +47,7 @@ void ShowTwoLineMessage(const QString& title, const QString& body)
 void DeleteFontFiles(const TFontFileCandidates& candidates, const QString& kept)
 {
     for (const QString& path : InDeletionOrder(candidates))
-        if (path != kept)
+        if (!SameFile(path, kept))
             QFile::remove(path);
 }
 

@@ -14,8 +14,8 @@ struct TFontFileCandidates {
 TFontFileCandidates FontFileCandidates();
 // Title, a line feed and Body in one message box.
 void ShowTwoLineMessage(const QString& title, const QString& body);
-// Deletes each candidate but Kept, the copy just put in place; failures are
-// ignored.
+// Deletes each candidate but Kept, the copy just put in place, and any path
+// that leads to it too (one folder under two names); failures are ignored.
 void DeleteFontFiles(const TFontFileCandidates& candidates, const QString& kept);
 // Removes a candidate that is neither a regular file nor a folder, such as a
 // named pipe: it is no installed font, and the desktop's font service would

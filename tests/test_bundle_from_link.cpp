@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(WriteAll(Home("B.app/Contents/Info.plist"),
                              "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
                              "<key>CFBundleVersion</key><string>9.8.7</string></dict></plist>"));
-        ASSERT_TRUE(WriteAll(Home("B.app/Contents/Resources/ICONS.dat"), "embeddable"));
+        ASSERT_TRUE(WriteAll(Home("B.app/Contents/Resources/ICONS.dat"), shipped));
         ASSERT_TRUE(QDir(home.Path()).mkpath("bin"));
     }
     void TearDown() override { SetParamStr0({}); }
@@ -33,6 +33,7 @@ protected:
     QString Home(const QString& relative) const { return home.Path(relative); }
 
     TemporaryHome home;
+    const QByteArray shipped = ReadAll(QStringLiteral(VEXA_BUNDLE_DIR "/Resources/ICONS.dat"));
 };
 }
 
@@ -55,7 +56,7 @@ TEST_F(BundleFromLinkTest, VersionAndFontFilesAreFoundThroughALink)
 
         EXPECT_EQ(GetAppVersion(), "9.8.7");
         EXPECT_NO_THROW(CopyFontToUserFonts("Vexa-4001.ttf"));
-        EXPECT_EQ(ReadAll(Home(".local/share/fonts/Vexa-4001.ttf")), "embeddable");
+        EXPECT_EQ(ReadAll(Home(".local/share/fonts/Vexa-4001.ttf")), shipped);
     }
 }
 
@@ -75,7 +76,6 @@ TEST_F(BundleFromLinkTest, TheProgramStartedByNameThroughALinkInstallsItsFont)
 
     // At start-up the program installs its font silently when none is there.
     const QString installed = Home(".local/share/fonts/Vexa-4001.ttf");
-    const QByteArray shipped = ReadAll(QStringLiteral(VEXA_BUNDLE_DIR "/Resources/ICONS.dat"));
     QDeadlineTimer deadline(15000);
     while (ReadAll(installed) != shipped && !deadline.hasExpired() && program.state() == QProcess::Running)
         QThread::msleep(50);

@@ -17,7 +17,7 @@
 namespace {
 // A fresh home with an empty data folder, away from its default place so a
 // fonts folder built from the default would show, and a bundle whose
-// Resources folder holds the two shipped fonts (as short marker texts).
+// Resources folder holds the two shipped fonts.
 class FontCopyTest : public testing::Test {
 protected:
     void SetUp() override
@@ -31,8 +31,8 @@ protected:
         QDir(Home("data")).removeRecursively();
         ASSERT_TRUE(QDir(home.Path()).mkpath("B.app/Contents/MacOS"));
         SetParamStr0(Home("B.app/Contents/MacOS/VexaWizard"));
-        ASSERT_TRUE(WriteAll(Home("B.app/Contents/Resources/ICONS.dat"), "embeddable"));
-        ASSERT_TRUE(WriteAll(Home("B.app/Contents/Resources/VexaN-4001.ttf"), "not embeddable"));
+        ASSERT_TRUE(WriteAll(Home("B.app/Contents/Resources/ICONS.dat"), embeddable));
+        ASSERT_TRUE(WriteAll(Home("B.app/Contents/Resources/VexaN-4001.ttf"), notEmbeddable));
     }
     void TearDown() override { SetParamStr0({}); }
 
@@ -40,6 +40,8 @@ protected:
     QString Fonts() const { return Home("data/fonts/"); }
 
     TemporaryHome home;
+    const QByteArray embeddable = ReadAll(QStringLiteral(VEXA_SOURCE_DIR "/resources/fonts/ICONS.dat"));
+    const QByteArray notEmbeddable = ReadAll(QStringLiteral(VEXA_SOURCE_DIR "/resources/fonts/VexaN-4001.ttf"));
 };
 }
 
@@ -56,7 +58,7 @@ TEST_F(FontCopyTest, CopiesIntoAFontFolderThatDoesNotExistYet)
 {
     ASSERT_FALSE(DirectoryExists(Home("data")));
     CopyFontToUserFonts("Vexa-4001.ttf");
-    EXPECT_EQ(ReadAll(Fonts() + "Vexa-4001.ttf"), "embeddable");
+    EXPECT_EQ(ReadAll(Fonts() + "Vexa-4001.ttf"), embeddable);
 }
 
 TEST_F(FontCopyTest, TheRequestedNameChoosesSourceAndTarget)
@@ -66,11 +68,11 @@ TEST_F(FontCopyTest, TheRequestedNameChoosesSourceAndTarget)
         const char* target;
         QByteArray contents;
     } cases[] = {
-        {"Vexa-4001.ttf", "Vexa-4001.ttf", "embeddable"},
-        {"vexa-4001.ttf", "VexaN-4001.ttf", "not embeddable"},
-        {"VexaN-4001.ttf", "VexaN-4001.ttf", "not embeddable"},
-        {"ICONS.dat", "VexaN-4001.ttf", "not embeddable"},
-        {"", "VexaN-4001.ttf", "not embeddable"},
+        {"Vexa-4001.ttf", "Vexa-4001.ttf", embeddable},
+        {"vexa-4001.ttf", "VexaN-4001.ttf", notEmbeddable},
+        {"VexaN-4001.ttf", "VexaN-4001.ttf", notEmbeddable},
+        {"ICONS.dat", "VexaN-4001.ttf", notEmbeddable},
+        {"", "VexaN-4001.ttf", notEmbeddable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.requested);
@@ -103,12 +105,13 @@ TEST_F(FontCopyTest, ReplacesWhatStandsAtTheTargetWhole)
 {
     // Other programs and the desktop's font service may read the font folder
     // at any moment: the installed file is never seen half-written.
+    const QByteArray olderAndLonger = notEmbeddable + "and more";
     struct Case {
         const char* what;
         std::function<void()> arrange;
     } cases[] = {
         {"an older and longer font file",
-         [&] { ASSERT_TRUE(WriteAll(Fonts() + "Vexa-4001.ttf", "an older and longer font")); }},
+         [&] { ASSERT_TRUE(WriteAll(Fonts() + "Vexa-4001.ttf", olderAndLonger)); }},
         {"a named pipe",
          [&] {
              QDir().mkpath(Fonts());
@@ -126,13 +129,13 @@ TEST_F(FontCopyTest, ReplacesWhatStandsAtTheTargetWhole)
             ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
 
         EXPECT_NO_THROW(CopyFontToUserFonts("Vexa-4001.ttf"));
-        EXPECT_EQ(ReadAll(Fonts() + "Vexa-4001.ttf"), "embeddable");
+        EXPECT_EQ(ReadAll(Fonts() + "Vexa-4001.ttf"), embeddable);
         EXPECT_EQ(QFile::permissions(Fonts() + "Vexa-4001.ttf"),
                   QFile::permissions(Home("B.app/Contents/Resources/ICONS.dat")));
         EXPECT_EQ(QDir(Fonts()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   QStringList{"Vexa-4001.ttf"});
         if (regular)
-            EXPECT_EQ(reader.readAll(), "an older and longer font");
+            EXPECT_EQ(reader.readAll(), olderAndLonger);
     }
 }
 
@@ -164,7 +167,7 @@ TEST_F(FontCopyTest, TheCopyIsMadeInTheFontFolder)
         FreshBundleAndNoFonts();
         qputenv("TMPDIR", QFile::encodeName(c.temporaryFolder));
         EXPECT_NO_THROW(CopyFontToUserFonts("Vexa-4001.ttf"));
-        EXPECT_EQ(ReadAll(Fonts() + "Vexa-4001.ttf"), "embeddable");
+        EXPECT_EQ(ReadAll(Fonts() + "Vexa-4001.ttf"), embeddable);
     }
 }
 
@@ -172,10 +175,11 @@ TEST_F(FontCopyTest, ResourcesFolderComesFromTheFirstMacOSInTheProgramPath)
 {
     ASSERT_TRUE(QDir(home.Path()).mkpath("MacOSTools/B.app/Contents/MacOS"));
     SetParamStr0(Home("MacOSTools/B.app/Contents/MacOS/VexaWizard"));
-    ASSERT_TRUE(WriteAll(Home("Resources/ICONS.dat"), "beside the tools folder"));
-    ASSERT_TRUE(WriteAll(Home("MacOSTools/B.app/Contents/Resources/ICONS.dat"), "inside the bundle"));
+    const QByteArray& besideTheToolsFolder = notEmbeddable;
+    ASSERT_TRUE(WriteAll(Home("Resources/ICONS.dat"), besideTheToolsFolder));
+    ASSERT_TRUE(WriteAll(Home("MacOSTools/B.app/Contents/Resources/ICONS.dat"), embeddable));
     CopyFontToUserFonts("Vexa-4001.ttf");
-    EXPECT_EQ(ReadAll(Fonts() + "Vexa-4001.ttf"), "beside the tools folder");
+    EXPECT_EQ(ReadAll(Fonts() + "Vexa-4001.ttf"), besideTheToolsFolder);
 }
 
 TEST_F(FontCopyTest, AFailingCopyRaisesAndNamesTheFile)
@@ -186,6 +190,10 @@ TEST_F(FontCopyTest, AFailingCopyRaisesAndNamesTheFile)
         QString named;
     } cases[] = {
         {"source missing", [&] { QFile::remove(Home("B.app/Contents/Resources/ICONS.dat")); },
+         Home("B.app/Contents/Resources/ICONS.dat")},
+        // A partial copy of the program's folder: no cut-off font is put in place.
+        {"source cut off",
+         [&] { ASSERT_TRUE(WriteAll(Home("B.app/Contents/Resources/ICONS.dat"), embeddable.left(60000))); },
          Home("B.app/Contents/Resources/ICONS.dat")},
         {"program path without a MacOS folder", [&] { SetParamStr0(Home("VexaWizard")); },
          Home("VexaWizard/Resources/ICONS.dat")},

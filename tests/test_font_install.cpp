@@ -6,6 +6,7 @@
 #include "TestHelpers.h"
 
 #include "platform/Application.h"
+#include "platform/Paths.h"
 #include "symbols/FontInstall.h"
 #include "symbols/VexaTypes.h"
 #include "ui/MainUnit.h"
@@ -307,6 +308,71 @@ TEST_F(FontInstallTest, AFailedCopyIsReported)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("Vexa-4001.ttf")) << messages[0].toStdString();
     EXPECT_EQ(MainForm->FontFileNameLabel->Text(), "Font File not found");
+}
+
+// The user's font folder and the system's may be one folder under two names,
+// a link from either to the other: the new copy then stands at both paths,
+// and clearing the other fonts away must not take it as the system's.
+TEST_F(FontInstallTest, OneFolderUnderTwoNamesKeepsTheNewCopy)
+{
+    struct Case {
+        const char* name;
+        QString folder;
+        QString link;
+    } cases[] = {
+        {"the user's folder links to the system's", SystemFonts(), UserFonts()},
+        {"the system's folder links to the user's", UserFonts(), SystemFonts()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrepareHome();
+        for (const QString& folder : {UserFonts().chopped(1), SystemFonts().chopped(1)})
+            if (!QFile::remove(folder))
+                QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(c.folder) && QDir().mkpath(QFileInfo(c.link.chopped(1)).path()));
+        ASSERT_TRUE(QFile::link(c.folder.chopped(1), c.link.chopped(1)));
+        Place(ShippedNonEmbeddable, c.folder + "VexaN-4001.ttf");
+        messages.clear();
+        StartProgram();
+        MainForm->MenuItem11->trigger();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(QString(Installed) + "\nto ")) << messages[0].toStdString();
+        EXPECT_EQ(QDir(c.folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Vexa-4001.ttf"});
+        EXPECT_EQ(ReadAll(c.folder + "Vexa-4001.ttf"), ReadAll(Shipped));
+        EXPECT_EQ(MainForm->FontFileNameLabel->Text(), UserFonts() + "Vexa-4001.ttf");
+        EXPECT_EQ(MainForm->FontEmbedLabel->Text(), Embeddable);
+        StopProgram();
+    }
+}
+
+// A bundle whose font file was cut off, as a partial copy of the program's
+// folder leaves it, installs nothing: not at start-up, and not in place of a
+// font the user has. The user is told which file is damaged.
+TEST_F(FontInstallTest, ADamagedFontInTheBundleIsNeverInstalled)
+{
+    const QString bundle = HomePath() + "/partial/VexaWizard.app/Contents/";
+    const QString damaged = bundle + "Resources/ICONS.dat";
+    ASSERT_TRUE(WriteAll(bundle + "MacOS/VexaWizard", ReadAll(VEXA_BUNDLE_DIR "/MacOS/VexaWizard").left(100)));
+    ASSERT_TRUE(WriteAll(damaged, ReadAll(Shipped).left(60000)));
+    Place(ShippedNonEmbeddable, bundle + "Resources/VexaN-4001.ttf");
+    PrepareHome();
+    SetParamStr0(bundle + "MacOS/VexaWizard");
+    const auto expectReported = [&] {
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(damaged) && messages[0].contains("damaged")) << messages[0].toStdString();
+        messages.clear();
+    };
+
+    StartProgram();
+    expectReported();
+    EXPECT_EQ(QDir(UserFonts()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    EXPECT_EQ(MainForm->FontFileNameLabel->Text(), NotFound);
+
+    Place(ShippedNonEmbeddable, UserFonts() + "VexaN-4001.ttf");
+    Guarded([] { MainForm->MenuItem11->trigger(); });
+    expectReported();
+    EXPECT_EQ(QDir(UserFonts()).entryList(QDir::Files | QDir::Hidden), QStringList{"VexaN-4001.ttf"});
+    EXPECT_EQ(ReadAll(UserFonts() + "VexaN-4001.ttf"), ReadAll(ShippedNonEmbeddable));
 }
 
 namespace {
