@@ -121,8 +121,15 @@ TEST_P(ClosedListTest, KeysOnTheClosedListKeepItsChoice)
 TEST_P(ClosedListTest, KeysOpenTheDropDownAtTheChoiceAndItsPickRecomposes)
 {
     TComboBox* list = List();
-    const Keystroke openers[] = {
-        {Qt::Key_Down}, {Qt::Key_Up}, {Qt::Key_Space}, {Qt::Key_F4}, {Qt::Key_Down, Qt::AltModifier}};
+    // The keypad's arrows are those with NumLock off.
+    const Keystroke openers[] = {{Qt::Key_Down},
+                                 {Qt::Key_Up},
+                                 {Qt::Key_Space},
+                                 {Qt::Key_F4},
+                                 {Qt::Key_Down, Qt::AltModifier},
+                                 {Qt::Key_Up, Qt::AltModifier},
+                                 {Qt::Key_Down, Qt::KeypadModifier},
+                                 {Qt::Key_Up, Qt::KeypadModifier}};
     for (const Keystroke& opener : openers) {
         SCOPED_TRACE(QKeySequence(opener.key | opener.modifiers).toString().toStdString());
         ChooseItemOne();
