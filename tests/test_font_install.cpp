@@ -413,6 +413,10 @@ TEST_F(FontInstallTest, AFailedCopyRemovesNoInstalledFont)
         const char* reason;
     } cases[] = {
         {"the disk fills up", 4096, [] {}, "File too large"},
+        // The copy goes in 64 KiB blocks: a write cut short in the last one
+        // must fail the copy as well.
+        {"the disk fills up in the copy's last block", rlim_t(ReadAll(Shipped).size() - 100), [] {},
+         "File too large"},
         {"a folder stands where the copy goes", RLIM_INFINITY, [&] { QDir().mkpath(target + "/kept"); }, "directory"},
     };
     const QStringList installed = {UserFonts() + "VexaN-4001.ttf", SystemFonts() + "VexaN-4001.ttf"};
