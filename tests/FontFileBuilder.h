@@ -65,14 +65,16 @@ public:
     // Placed after the directory and the tables added before it.
     FontFileBuilder& Table(const QByteArray& tag, const QByteArray& data)
     {
-        tables_.push_back({tag, data, std::nullopt});
+        tables_.push_back({tag, data, std::nullopt, std::nullopt});
         return *this;
     }
     // Placed at Offset; the header and the directory are written over it
-    // where they meet. With no data it only points there.
-    FontFileBuilder& TableAt(const QByteArray& tag, const QByteArray& data, quint32 offset)
+    // where they meet. With no data it only points there. The directory gives
+    // the data's length unless Length claims another.
+    FontFileBuilder& TableAt(const QByteArray& tag, const QByteArray& data, quint32 offset,
+                             std::optional<quint32> length = {})
     {
-        tables_.push_back({tag, data, offset});
+        tables_.push_back({tag, data, offset, length});
         return *this;
     }
     FontFileBuilder& ClaimTables(quint16 count)
@@ -97,7 +99,7 @@ public:
             const qint64 offset = t.offset ? qint64(*t.offset) : next;
             if (!t.offset)
                 next += t.data.size();
-            directory += t.tag + Long(0) + Long(quint32(offset)) + Long(quint32(t.data.size()));
+            directory += t.tag + Long(0) + Long(quint32(offset)) + Long(t.length.value_or(quint32(t.data.size())));
             if (t.data.isEmpty())
                 continue;
             if (file.size() < offset + t.data.size())
@@ -121,6 +123,7 @@ private:
         QByteArray tag;
         QByteArray data;
         std::optional<quint32> offset;
+        std::optional<quint32> length;
     };
     QByteArray version_ = QByteArray("\x00\x01\x00\x00", 4);
     std::vector<Table_> tables_;

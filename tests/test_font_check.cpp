@@ -60,6 +60,8 @@ TEST_F(FontCheckTest, AWholeFontHasEveryTableItNeedsWithinTheFile)
         {"the smallest whole font", whole, true},
         {"its last table one byte short", whole.chopped(1), false},
         {"a table inside the directory", SmallFont().TableAt("kern", "abcd", 12).Build(), false},
+        // Its end, 2^32 + 0x100, wraps to 0x100 in 32 bits: within the file.
+        {"a table that ends past 2^32", SmallFont().TableAt("kern", {}, 0xFFFFFF00, 0x200).Build(), false},
         {"a version 0 'OS/2' table", SmallFont({}, 78).Build(), true},
         {"an 'OS/2' table too short for one", SmallFont({}, 77).Build(), false},
         {"'name' records beyond the table",
