@@ -1,4 +1,4 @@
-# libFuzzer targets for the font table readers. They need clang's fuzzer and
+# libFuzzer targets for the font table readers and the whole-font check. They need clang's fuzzer and
 # sanitizer run-times, so a build with any other compiler skips them.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   return()
@@ -7,9 +7,10 @@ endif()
 set(VEXA_FUZZ_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
     -fno-omit-frame-pointer -g)
 
-# The readers and only what they use, instrumented.
+# The readers, the check and only what they use, instrumented.
 add_library(vexa_font_readers_fuzz OBJECT
   ${CMAKE_SOURCE_DIR}/fonts/AnsiText.cpp
+  ${CMAKE_SOURCE_DIR}/fonts/FontCheck.cpp
   ${CMAKE_SOURCE_DIR}/fonts/FontImage.cpp
   ${CMAKE_SOURCE_DIR}/fonts/FontTables.cpp
   ${CMAKE_SOURCE_DIR}/fonts/FontNameTable.cpp
@@ -20,9 +21,9 @@ target_include_directories(vexa_font_readers_fuzz PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(vexa_font_readers_fuzz PUBLIC ${VEXA_FUZZ_FLAGS} -fsanitize=fuzzer-no-link)
 target_link_libraries(vexa_font_readers_fuzz PUBLIC Qt6::Core)
 
-foreach(reader font_name font_os2)
-  add_executable(fuzz_${reader} ${CMAKE_SOURCE_DIR}/fuzz/fuzz_${reader}.cpp)
-  set_target_properties(fuzz_${reader} PROPERTIES AUTOMOC OFF)
-  target_link_libraries(fuzz_${reader} PRIVATE vexa_font_readers_fuzz)
-  target_link_options(fuzz_${reader} PRIVATE ${VEXA_FUZZ_FLAGS} -fsanitize=fuzzer)
+foreach(target font_name font_os2 font_check)
+  add_executable(fuzz_${target} ${CMAKE_SOURCE_DIR}/fuzz/fuzz_${target}.cpp)
+  set_target_properties(fuzz_${target} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(fuzz_${target} PRIVATE vexa_font_readers_fuzz)
+  target_link_options(fuzz_${target} PRIVATE ${VEXA_FUZZ_FLAGS} -fsanitize=fuzzer)
 endforeach()

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes the seed fonts of the table-reader fuzzers into fuzz/seeds/.
+"""Writes the seed fonts of the font fuzzers into fuzz/seeds/.
 
 Two real TrueType fonts (made with fontTools) and small hand-built files that
 are damaged in the ways the readers must survive.
@@ -64,6 +64,24 @@ def os2_block(fs_type=0, version=4):
     return bytes(block)
 
 
+REQUIRED_TABLES = [b"cmap", b"glyf", b"head", b"hhea", b"hmtx", b"loca", b"maxp", b"name", b"OS/2", b"post"]
+
+
+def least_whole_font(names, os2_size=96, extra=()):
+    """Every table a TrueType font needs, each as small as the check allows."""
+    tables = [(tag, names if tag == b"name" else os2_block()[:os2_size] if tag == b"OS/2" else b"\0" * 4)
+              for tag in REQUIRED_TABLES]
+    return directory(tables + list(extra))
+
+
+def place_last_table(font, offset, length):
+    """Points the directory's last record at Offset with Length."""
+    count = struct.unpack_from(">H", font, 4)[0]
+    out = bytearray(font)
+    struct.pack_into(">II", out, 12 + 16 * (count - 1) + 8, offset, length)
+    return bytes(out)
+
+
 def write(name, data):
     with open(os.path.join(SEEDS, name), "wb") as f:
         f.write(data)
@@ -88,6 +106,13 @@ def main():
           directory([(b"name", struct.pack(">HHH", 0, 500, 0xFFFF) + b"\0" * 40)]))
     write("os2-version0.ttf", directory([(b"OS/2", os2_block(version=0)[:78])]) + b"\xAB" * 18)
     write("os2-at-end.ttf", directory([(b"OS/2", os2_block()[:60])]))
+    whole = least_whole_font(names)
+    write("least-whole.ttf", whole)
+    write("least-whole-short-os2.ttf", least_whole_font(names, os2_size=77))
+    write("least-whole-cut-off.ttf", whole[:-1])
+    write("table-past-4gib.ttf", place_last_table(least_whole_font(names, extra=[(b"kern", b"")]),
+                                                  0xFFFFFF00, 0x200))
+    write("table-in-directory.ttf", place_last_table(least_whole_font(names, extra=[(b"kern", b"abcd")]), 12, 4))
     write("long-and-empty-names.ttf",
           directory([(b"name", name_table([(3, 3, b"x" * 64), (3, 3, b""), (3, 3, b"y" * 63)]))]))
 
