@@ -40,7 +40,7 @@ void ReplaceWithCopy(const QString& source, const QString& target)
     // A cut-off bundle (a partial copy of the program's folder) must not
     // take the place of a font that works.
     if (!IsWholeFont(source))
-        CopyFailed(source, target, QStringLiteral("the bundle's font file is damaged: it holds no whole font"));
+        CopyFailed(source, target, QStringLiteral("the bundle's font file is damaged (no whole font)"));
     const QFileInfo targetInfo(target);
     QTemporaryFile out(targetInfo.path() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
     if (!out.open())
