@@ -29,9 +29,10 @@ QString LastSystemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// Writes the copy of a whole font beside the target under a hidden name, which font services
-// pass over, then renames it into place: no program ever sees a partial font,
-// and one that has the old file open goes on reading it whole.
+// Writes the copy of a whole font beside the target under a hidden name,
+// which font services pass over, then renames it into place: no program ever
+// sees a partial font, and one that has the old file open goes on reading it
+// whole.
 void ReplaceWithCopy(const QString& source, const QString& target)
 {
     QFile in(source);

@@ -1,5 +1,6 @@
-# libFuzzer targets for the font table readers and the whole-font check. They need clang's fuzzer and
-# sanitizer run-times, so a build with any other compiler skips them.
+# libFuzzer targets for the font table readers and the whole-font check. They
+# need clang's fuzzer and sanitizer run-times, so a build with any other
+# compiler skips them.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   return()
 endif()

@@ -352,7 +352,7 @@ TEST_F(FontInstallTest, ADamagedFontInTheBundleIsNeverInstalled)
 {
     const QString bundle = HomePath() + "/partial/VexaWizard.app/Contents/";
     const QString damaged = bundle + "Resources/ICONS.dat";
-    ASSERT_TRUE(WriteAll(bundle + "MacOS/VexaWizard", ReadAll(VEXA_BUNDLE_DIR "/MacOS/VexaWizard").left(100)));
+    ASSERT_TRUE(WriteAll(bundle + "MacOS/VexaWizard", "program"));
     ASSERT_TRUE(WriteAll(damaged, ReadAll(Shipped).left(60000)));
     Place(ShippedNonEmbeddable, bundle + "Resources/VexaN-4001.ttf");
     PrepareHome();
