@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace {
@@ -75,12 +76,39 @@ bool FileExists(const QString& path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-bool IsSpecialFile(const QString& path)
+QString SpecialFileKind(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile() && !info.isDir();
+    struct stat info {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISSOCK(info.st_mode))
+        return QStringLiteral("a socket");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return QStringLiteral("a device");
+    return {};
+}
+
+QString LinkedFile(const QString& path)
+{
+    // As many links as the system itself follows in one path.
+    constexpr int MaxLinks = 40;
+    QString current = path;
+    for (int links = 0; links <= MaxLinks; ++links) {
+        const QFileInfo info(current);
+        // The real folder, so ".." in a link's text goes where the system
+        // takes it even when the folder was reached through a link.
+        const QString folder = QFileInfo(info.path()).canonicalFilePath();
+        const QString file = folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+        std::error_code error;
+        const std::filesystem::path text = std::filesystem::read_symlink(QFile::encodeName(file).toStdString(), error);
+        if (error)
+            return file;
+        const QString target = QFile::decodeName(QByteArray::fromStdString(text.string()));
+        current = QDir::isAbsolutePath(target) ? target : QFileInfo(file).path() + QLatin1Char('/') + target;
+    }
+    return {};
 }
 
 bool DirectoryExists(const QString& path)

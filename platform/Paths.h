@@ -31,9 +31,16 @@ void SetParamStr0(const QString& path);
 QString IncludeTrailingPathDelimiter(const QString& path);
 // A regular file, links followed: a folder, a named pipe or a device is no file.
 bool FileExists(const QString& path);
-// Something that is neither a regular file nor a folder, links followed: a
-// named pipe, a socket or a device, which a reader may wait on for ever.
-bool IsSpecialFile(const QString& path);
+// What stands at the path when it is neither a regular file nor a folder,
+// links followed: "a named pipe", "a socket" or "a device", which a reader
+// may wait on for ever; empty for a file, a folder or nothing.
+QString SpecialFileKind(const QString& path);
+inline bool IsSpecialFile(const QString& path) { return !SpecialFileKind(path).isEmpty(); }
+// Where the path leads, every symbolic link followed, whether or not a file
+// stands there yet: a link's text counts from the folder the link is in, as
+// the system reads it, so the result's folder is that folder's real path
+// when it exists. Empty when the links go round in a circle.
+QString LinkedFile(const QString& path);
 bool DirectoryExists(const QString& path);
 // Whether both paths lead to one existing file, links followed: the same
 // device and inode, however the paths are spelled (a folder reached through

@@ -1,9 +1,11 @@
 #include "platform/TIniFile.h"
 
+#include "platform/Paths.h"
 #include "platform/SysUtils.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -159,8 +161,16 @@ TIniFile::TIniFile(const QString& FileName) : m_fileName(FileName)
 
 void TIniFile::Load()
 {
+    // Opening a pipe or a device may wait for ever; what stands there is no
+    // settings file to replace.
+    const QString special = SpecialFileKind(m_fileName);
+    if (!special.isEmpty()) {
+        m_refusal = QStringLiteral("%1 stands at its path").arg(special);
+        return;
+    }
+    // Nothing there yet, or a link to a file not there yet: a new file.
     QFile file(m_fileName);
-    if (!file.exists())
+    if (!QFileInfo(m_fileName).exists())
         return;
     if (!file.open(QIODevice::ReadOnly)) {
         m_refusal = file.errorString();
@@ -331,11 +341,23 @@ void TIniFile::UpdateFile()
     if (!m_refusal.isEmpty())
         throw EFCreateError(QStringLiteral("Cannot write \"%1\": it could not be read (%2), so it was not overwritten.")
                                 .arg(name, m_refusal));
+    // Through a link, the file it leads to is written, so the link stays a
+    // link, and the folder that must take the file is that file's folder.
+    const QString target = LinkedFile(m_fileName);
+    if (target.isEmpty())
+        throw EFCreateError(QStringLiteral("Cannot write \"%1\": its links lead round in a circle.").arg(name));
+    const QString folder = QFileInfo(target).path();
+    if (!DirectoryExists(folder)) {
+        const bool linked = QFileInfo(m_fileName).isSymLink();
+        throw EFCreateError(QStringLiteral("Cannot write \"%1\": the folder \"%2\"%3 does not exist.")
+                                .arg(name, QDir::toNativeSeparators(folder),
+                                     linked ? QStringLiteral(", where its link leads,") : QString()));
+    }
     // QSaveFile writes a temporary file beside the target and renames it over
     // the target on commit; on any failure the temporary file is removed.
     // Where the folder takes no new file it writes the file in place, which
     // a writable file in a read-only folder allows.
-    QSaveFile file(m_fileName);
+    QSaveFile file(target);
     file.setDirectWriteFallback(true);
     const QByteArray bytes = Contents();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

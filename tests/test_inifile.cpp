@@ -1,3 +1,6 @@
+#include "BoundSocket.h"
+#include "NamedPipe.h"
+#include "TestHelpers.h"
 #include "Unprivileged.h"
 
 #include "platform/SysUtils.h"
@@ -8,7 +11,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 
 namespace {
@@ -50,6 +56,18 @@ protected:
         ini.WriteString("VexaWizard", "FontSize", fontSize);
         ini.WriteBool("VexaWizard", "ImageOnly", imageOnly);
         ini.UpdateFile();
+    }
+
+    // Empties the folder of everything, pipes and links included.
+    void Clear()
+    {
+        ASSERT_TRUE(QDir(dir.path()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(dir.path()));
+    }
+    // A symbolic link at At whose text is Text, as it stands.
+    static bool Link(const QString& text, const QString& at)
+    {
+        return ::symlink(QFile::encodeName(text).constData(), QFile::encodeName(at).constData()) == 0;
     }
 
     QTemporaryDir dir;
@@ -360,6 +378,114 @@ TEST_F(IniFileTest, FolderAtThePathIsLeftAlone)
     EXPECT_TRUE(UpdateFailure(ini).contains("not overwritten"));
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_EQ(Entries(), QStringList{"VexaWizard.ini"});
+}
+
+// A pipe, a socket or a device: opening one may wait for ever, and it is no
+// file of ours to replace. It reads as empty and is left in place.
+TEST_F(IniFileTest, NoFileAtThePathIsNeverOpened)
+{
+    enum class Make { Pipe, LinkToPipe, Socket };
+    const struct {
+        const char* name;
+        Make make;
+        const char* reason;
+        mode_t type;
+    } cases[] = {
+        {"a named pipe", Make::Pipe, "a named pipe", S_IFIFO},
+        {"a link to a named pipe", Make::LinkToPipe, "a named pipe", S_IFIFO},
+        {"a socket", Make::Socket, "a socket", S_IFSOCK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear();
+        // The pipe's guard releases a reader that waits on it, so a fault
+        // fails the test instead of hanging it.
+        std::optional<NamedPipe> pipe;
+        std::optional<BoundSocket> socket;
+        switch (c.make) {
+        case Make::Pipe: pipe.emplace(path); break;
+        case Make::LinkToPipe:
+            pipe.emplace(dir.filePath("pipe"));
+            ASSERT_TRUE(Link("pipe", path));
+            break;
+        case Make::Socket: socket.emplace(path); break;
+        }
+        ASSERT_TRUE(pipe ? pipe->Made() : socket->Bound());
+
+        QString failure;
+        {
+            TIniFile ini(path);
+            EXPECT_EQ(ini.ReadString("VexaWizard", "FontSize", "d"), "d");
+            EXPECT_TRUE(ini.ReadBool("VexaWizard", "ImageOnly", true));
+            ini.WriteString("VexaWizard", "FontSize", "9");
+            failure = UpdateFailure(ini);
+        }
+        if (pipe)
+            EXPECT_FALSE(pipe->HadToRelease());
+        EXPECT_TRUE(failure.contains(path) && failure.contains("not overwritten") && failure.contains(c.reason))
+            << failure.toStdString();
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & S_IFMT, c.type);
+    }
+}
+
+// A settings file kept elsewhere through a link is written through it, and
+// the link stays a link; a link to a file not there yet is a file to create.
+TEST_F(IniFileTest, ALinkIsWrittenThroughAndStaysALink)
+{
+    const QByteArray written = Bom + "[VexaWizard]\nFontSize=9\nImageOnly=0\n\n";
+    const QByteArray missing = "<missing>";
+    const struct {
+        const char* name;
+        QStringList folders;
+        QList<std::pair<QString, QString>> links; // name, text, made in order; the last is the settings file
+        QByteArray before;                        // of sync/vw.ini
+        QByteArray after;
+        const char* failure; // empty when it writes
+    } cases[] = {
+        {"to an existing file", {"sync"}, {{"VexaWizard.ini", "sync/vw.ini"}}, "[VexaWizard]\nFontSize=12\n",
+         "[VexaWizard]\nFontSize=9\nImageOnly=0\n", ""},
+        {"to a file not there yet", {"sync"}, {{"VexaWizard.ini", "sync/vw.ini"}}, missing, written, ""},
+        {"to a link to a file not there yet", {"sync"},
+         {{"hop.ini", "sync/vw.ini"}, {"VexaWizard.ini", "hop.ini"}}, missing, written, ""},
+        // ".." leaves the folder the link really is in, not the link to it.
+        {"with \"..\" from a folder reached through a link", {"deep/data", "deep/sync"},
+         {{"data", "deep/data"}, {"sync", "deep"}, {"data/VexaWizard.ini", "../sync/vw.ini"}}, missing, written, ""},
+        {"to a file whose folder is missing", {}, {{"VexaWizard.ini", "sync/vw.ini"}}, missing, missing,
+         "sync\", where its link leads, does not exist"},
+        {"round in a circle", {}, {{"VexaWizard.ini", "VexaWizard.ini"}}, missing, missing, "circle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear();
+        for (const QString& folder : c.folders)
+            ASSERT_TRUE(QDir().mkpath(dir.filePath(folder)));
+        for (const auto& [name, text] : c.links)
+            ASSERT_TRUE(Link(text, dir.filePath(name)));
+        const auto& [settingsName, settingsText] = c.links.last();
+        const QString settings = dir.filePath(settingsName);
+        const QString target = dir.filePath("sync/vw.ini");
+        if (c.before != missing)
+            ASSERT_TRUE(WriteAll(target, c.before));
+
+        TIniFile ini(settings);
+        EXPECT_EQ(ini.ReadString("VexaWizard", "FontSize", "d"), c.before == missing ? "d" : "12");
+        ini.WriteString("VexaWizard", "FontSize", "9");
+        ini.WriteBool("VexaWizard", "ImageOnly", false);
+        const QString failure = UpdateFailure(ini);
+        if (*c.failure == 0)
+            EXPECT_EQ(failure, "");
+        else
+            EXPECT_TRUE(failure.contains(settings) && failure.contains(c.failure)) << failure.toStdString();
+        std::error_code error;
+        EXPECT_EQ(std::filesystem::read_symlink(settings.toStdString(), error).string(), settingsText.toStdString());
+        const QString real = QDir(dir.path()).exists("deep") ? dir.filePath("deep/sync/vw.ini") : target;
+        QFile file(real);
+        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : missing, c.after);
+        // No folder is made for a target whose folder is missing.
+        EXPECT_EQ(QDir(dir.path()).exists("sync"), !c.folders.isEmpty());
+    }
 }
 
 TEST_F(IniFileTest, FailedWriteRaisesAndLeavesNothingBehind)

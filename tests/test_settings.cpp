@@ -1,5 +1,6 @@
 // The settings file and image-only mode, across restarts.
 #include "MainWindowFixture.h"
+#include "NamedPipe.h"
 #include "TestHelpers.h"
 #include "Unprivileged.h"
 
@@ -8,6 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -88,6 +92,70 @@ TEST_F(SettingsTest, AFailedWriteIsReportedAndTheWindowStillCloses)
     EXPECT_FALSE(MainForm->isVisible());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("VexaWizard.ini")) << messages[0].toStdString();
+}
+
+// What stands at the settings file's path need not be a file. A pipe is
+// never opened, so start-up goes on with the defaults and the close leaves
+// it in place; a link to a file not there yet is a file to create through
+// the link, where the link's folder exists.
+TEST_F(SettingsTest, OddThingsAtThePathNeverStallAndLoseNothing)
+{
+    enum class Stands { Pipe, LinkToNewFile, LinkIntoMissingFolder };
+    const struct {
+        const char* name;
+        Stands stands;
+        const char* message; // empty: none
+    } cases[] = {
+        {"a named pipe", Stands::Pipe, "a named pipe stands at its path"},
+        {"a link to a file not there yet", Stands::LinkToNewFile, ""},
+        {"a link into a folder not there", Stands::LinkIntoMissingFolder, "sync\", where its link leads, does not exist"},
+    };
+    const QString synced = HomePath() + "/sync/vw.ini";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(HomePath() + "/sync").removeRecursively();
+        QFile::remove(IniPath());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(IniPath()).path()));
+        std::optional<NamedPipe> pipe;
+        if (c.stands == Stands::Pipe) {
+            pipe.emplace(IniPath());
+            ASSERT_TRUE(pipe->Made());
+        } else {
+            if (c.stands == Stands::LinkToNewFile)
+                ASSERT_TRUE(QDir().mkpath(HomePath() + "/sync"));
+            ASSERT_TRUE(QFile::link("../../sync/vw.ini", IniPath()));
+        }
+        messages.clear();
+
+        StartProgram();
+        EXPECT_TRUE(MainForm->isVisible());
+        EXPECT_EQ(MainForm->FontSizeCombo->ItemIndex(), -1);
+        EXPECT_FALSE(MainForm->ImageOnly->IsChecked());
+        MainForm->close();
+        EXPECT_FALSE(MainForm->isVisible());
+        StopProgram();
+
+        if (*c.message == 0) {
+            EXPECT_EQ(messages, QStringList{});
+        } else {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].contains(IniPath()) && messages[0].contains(c.message))
+                << messages[0].toStdString();
+        }
+        const QFileInfo settings(IniPath());
+        if (pipe) {
+            EXPECT_FALSE(pipe->HadToRelease());
+            struct stat info {};
+            ASSERT_EQ(::stat(QFile::encodeName(IniPath()).constData(), &info), 0);
+            EXPECT_TRUE(S_ISFIFO(info.st_mode));
+        } else {
+            EXPECT_TRUE(settings.isSymLink());
+            EXPECT_EQ(ReadAll(synced), c.stands == Stands::LinkToNewFile
+                                           ? Bom + "[VexaWizard]\nFontSize=\nImageOnly=0\n\n"
+                                           : QByteArray());
+            EXPECT_EQ(QFileInfo::exists(HomePath() + "/sync"), c.stands == Stands::LinkToNewFile);
+        }
+    }
 }
 
 // A file edited by hand: blanks around "=", a tab, CR LF line ends, and text
