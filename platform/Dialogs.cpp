@@ -22,5 +22,7 @@ void ShowMessage(const QString& text)
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Messages name paths, which may hold text that looks like markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

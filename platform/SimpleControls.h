@@ -10,10 +10,12 @@
 
 #include "platform/Canvas.h"
 
+// Every label of the program: its text is shown as it stands, since paths
+// and font names may hold text that Qt would otherwise take for markup.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+    explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) { setTextFormat(Qt::PlainText); }
     QString Text() const { return text(); }
     void SetText(const QString& value) { setText(value); }
 

@@ -1,6 +1,7 @@
 #include "platform/TCheckBox.h"
 
-#include <QLabel>
+#include "platform/SimpleControls.h"
+
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -19,7 +20,8 @@ void TCheckBox::SetWordWrap(bool wrap)
     if (wrap == (m_wrappedText != nullptr))
         return;
     if (wrap) {
-        m_wrappedText = new QLabel(text(), this);
+        m_wrappedText = new TLabel(this);
+        m_wrappedText->setText(text());
         m_wrappedText->setWordWrap(true);
         m_wrappedText->setAttribute(Qt::WA_TransparentForMouseEvents);
         setText(QString());

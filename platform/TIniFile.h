@@ -3,7 +3,8 @@
 // whole by UpdateFile().
 //
 // Reading
-// - The file is read at once by the constructor; a missing file starts empty.
+// - The file is read at once by the constructor; a missing file, or a link
+//   to a file not there yet, starts empty.
 // - A line ends in LF, CR LF, or a CR alone (as older systems wrote it). A
 //   UTF-8 byte-order mark at the start is noted and skipped.
 // - "[Name]" opens a section (text after "]" is ignored). "Name=Value"
@@ -17,7 +18,8 @@
 // - A file that cannot be read (no permission, a folder at the path, a read
 //   error), that is larger than MaxFileSize, or that holds a NUL byte (binary
 //   data, or text in a wide encoding) reads as empty and is never
-//   overwritten: UpdateFile() then throws instead of writing.
+//   overwritten: UpdateFile() then throws instead of writing. So does a named
+//   pipe, a socket or a device at the path, which is never even opened.
 // - Lines need not be UTF-8: other programs' sections may be in another
 //   encoding, and they are kept byte for byte. A section that has a line
 //   which is not UTF-8 reads as missing, and writing to it makes
@@ -43,6 +45,9 @@
 //   or a full disk leaves the old file whole. Where the folder takes no new
 //   files but the file may be written, it writes the file in place instead,
 //   and there a crash or a full disk can leave it half-written.
+// - Through a symbolic link the file it leads to is written, created when it
+//   is not there yet, so the link stays a link. Where that file's folder does
+//   not exist, UpdateFile() throws and makes no folder.
 //   The destructor writes nothing: a destructor must not throw, so whoever
 //   changes values calls UpdateFile() and handles its error.
 #include <QByteArray>

@@ -3,10 +3,10 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Focus.h"
+#include "platform/SimpleControls.h"
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -68,12 +68,13 @@ QWidget* MakeControl(Kind kind, const QString& text, QWidget* parent)
 {
     switch (kind) {
     case Kind::Label: {
-        auto* label = new QLabel(text, parent);
+        auto* label = new TLabel(parent);
+        label->setText(text);
         label->setWordWrap(true);
         return label;
     }
     case Kind::Image:
-        return new QLabel(parent);
+        return new TLabel(parent);
     case Kind::Button:
         return new QPushButton(text, parent);
     case Kind::Memo: {

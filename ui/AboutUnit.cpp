@@ -1,6 +1,7 @@
 #include "ui/AboutUnit.h"
 
 #include "platform/Animation.h"
+#include "platform/SimpleControls.h"
 #include "support/AppInfo.h"
 #include "support/GetVersion.h"
 #include "ui/AboutControls.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QGraphicsBlurEffect>
-#include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -80,7 +80,8 @@ QWidget* MakeControl(const AboutControlRow& row, QWidget* parent, const QRectF& 
     case Kind::ImageControl:
         return new TRotatedImage(parent, StarRingPicture());
     case Kind::Label: {
-        auto* label = new QLabel(QString::fromUtf8(row.text), parent);
+        auto* label = new TLabel(parent);
+        label->setText(QString::fromUtf8(row.text));
         ApplyLook(label, row.look);
         return label;
     }
