@@ -45,11 +45,11 @@
 //   or a full disk leaves the old file whole. Where the folder takes no new
 //   files but the file may be written, it writes the file in place instead,
 //   and there a crash or a full disk can leave it half-written.
+//   The destructor writes nothing: a destructor must not throw, so whoever
+//   changes values calls UpdateFile() and handles its error.
 // - Through a symbolic link the file it leads to is written, created when it
 //   is not there yet, so the link stays a link. Where that file's folder does
 //   not exist, UpdateFile() throws and makes no folder.
-//   The destructor writes nothing: a destructor must not throw, so whoever
-//   changes values calls UpdateFile() and handles its error.
 #include <QByteArray>
 #include <QString>
 #include <QVector>
